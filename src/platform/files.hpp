@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tirn {
+
+/// A file to be written.
+struct FileContent {
+    std::string path;
+    std::string bytes;
+};
+
+/// The disk. A path parts its names with `\` or `/`, matches them whatever their case, and when
+/// relative starts from the folder in which the launcher was started. Failures throw `Error`.
+class Files {
+public:
+    /// `start_folder` is a native path; empty for the current folder.
+    explicit Files(std::string start_folder = "") : start_folder_(std::move(start_folder)) {}
+
+    bool exists(std::string_view path) const;
+
+    /// Throws `path_not_found`, or the reason why the folder cannot be entered.
+    void check_folder(std::string_view folder) const;
+    void make_folder(std::string_view folder) const;
+
+    std::string read(std::string_view path) const;
+
+    /// The lines of a text file as UTF-8, without their ends and without a closing Ctrl-Z.
+    std::vector<std::string> read_lines(std::string_view path) const;
+
+    /// Creates or replaces a file. An older one stays whole until the new one is.
+    void write(std::string_view path, std::string_view bytes) const;
+
+    /// As `write` for files that belong together: none is put in place before all are written.
+    void write_together(const std::vector<FileContent>& files) const;
+
+    /// Adds to a file, creating it when it is missing.
+    void append(std::string_view path, std::string_view bytes) const;
+
+    /// The sorted names, in capitals, of the files in `folder` that match a DOS pattern: `X.*`
+    /// also matches `X`, and `X*.` only names without an extension.
+    std::vector<std::string> list(std::string_view folder, std::string_view pattern) const;
+
+    /// Deletes what `list` would give, except the names in `spared`, and says how many went.
+    int remove(std::string_view folder, std::string_view pattern,
+               const std::vector<std::string>& spared = {}) const;
+
+    /// The path as the operating system wants it, in the case that its names have on disk.
+    std::string native_path(std::string_view path) const;
+
+private:
+    std::string start_folder_;
+};
+
+}  // namespace tirn

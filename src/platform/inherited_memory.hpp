@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace tirn {
+
+/// Bytes without a name on any disk, which outlive an exec and vanish with the suite.
+class InheritedMemory {
+public:
+    InheritedMemory() = default;
+    /// Takes over the memory of which the previous program gave the `descriptor()`.
+    explicit InheritedMemory(int descriptor) : descriptor_(descriptor) {}
+    InheritedMemory(const InheritedMemory&) = delete;
+    InheritedMemory& operator=(const InheritedMemory&) = delete;
+    ~InheritedMemory();
+
+    int descriptor() const { return descriptor_; }
+
+    std::string read() const;
+    void assign(std::string_view bytes);
+    void append(std::string_view bytes);
+
+    auto fields() { return std::tie(descriptor_); }
+
+private:
+    void write_at(std::size_t offset, std::string_view bytes);
+
+    int descriptor_ = -1;  // none until something is stored
+};
+
+}  // namespace tirn

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// A template is copied as it stands, and each of its fields takes the next item:
+//
+//   ###.##    a number, right-aligned, halves rounded away from zero; a minus takes a digit place
+//   +###      the same with its sign always in front
+//   ###-      the same with a minus or a blank behind
+//   #.##^^^^  scientific form, with two exponent digits (five carets: three)
+//   \   \     a text as wide as the field, both backslashes included
+//   !         the first character of a text
+//   _         no field: the next character as it stands
+//
+// A number too wide for its field is printed whole after a "%". Items left over start the template
+// again; without items left, the output stops before the next field. A number that is not finite
+// throws `overflow`, and an item of the wrong kind `illegal_call`.
+
+namespace tirn {
+
+/// A number or a text on its way into a field.
+struct TemplateItem {
+    template <class Number>
+    requires std::integral<Number> || std::floating_point<Number>
+    TemplateItem(Number number) : value(static_cast<double>(number)) {}
+    TemplateItem(std::string_view text) : value(text) {}
+    TemplateItem(const std::string& text) : value(std::string_view(text)) {}
+    TemplateItem(const char* text) : value(std::string_view(text)) {}
+
+    std::variant<double, std::string_view> value;
+};
+
+void append_template(std::string& text, std::string_view pattern,
+                     std::span<const TemplateItem> items);
+
+template <class... Items>
+std::string fill_template(std::string_view pattern, const Items&... items) {
+    std::string text;
+    append_template(text, pattern, std::array{TemplateItem(items)...});
+    return text;
+}
+
+}  // namespace tirn

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/files.hpp"
+#include "shared/numbered.hpp"
+
+// Data files: one record to a line, items parted by commas, texts in double quotes.
+
+namespace tirn {
+
+/// Takes the items of a file in order, wherever its lines end. Whatever is wrong with the file
+/// throws an `Error` that names it and the line: `short_file` or `damaged_file`.
+class RecordReader {
+public:
+    RecordReader(const Files& files, std::string_view path);
+
+    double real();
+    /// A whole number of at most 32 bits.
+    int integer();
+    int integer(Range valid);
+    /// A whole number; any but 0 is true.
+    bool flag() { return integer() != 0; }
+    std::string text();
+
+    /// Drops what is left of the line on which the last item stood.
+    void end_record();
+    bool at_end() const;
+
+    /// Refuses the file for the item just read; `reason` is in Italian.
+    [[noreturn]] void reject(std::string_view reason) const;
+
+private:
+    std::string_view next_item();
+
+    std::string path_;
+    std::string bytes_;
+    std::size_t position_ = 0;
+    std::size_t item_start_ = 0;
+};
+
+/// Builds the bytes of a file, for `Files::write`.
+class RecordWriter {
+public:
+    /// One line. Numbers read back to the same value; enums and flags are their numbers; a double
+    /// quote in a text becomes an apostrophe.
+    template <class... Items>
+    void record(const Items&... items) {
+        (item(items), ...);
+        end_record();
+    }
+
+    /// One more item on the line in hand.
+    template <class Item>
+    void item(const Item& value) {
+        if constexpr (std::floating_point<Item>) {
+            add_real(value);
+        } else if constexpr (std::integral<Item> || std::is_enum_v<Item>) {
+            add_integer(static_cast<long long>(value));
+        } else {
+            add_text(value);
+        }
+    }
+    void end_record() { bytes_ += '\n'; }
+
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void separate();
+    void add_real(double value);
+    void add_integer(long long value);
+    void add_text(std::string_view text);
+
+    std::string bytes_;
+};
+
+}  // namespace tirn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/model/frame.hpp"
+#include "platform/files.hpp"
+#include "shared/configuration.hpp"
+
+// A job is three files in the data folder: the frame, its floor forces and its floor matrix.
+
+namespace tirn {
+
+inline constexpr std::string_view frame_job_prefix = "TIRN";
+
+/// "TIRN0007" for job 7.
+std::string frame_file_name(int job);
+/// The job that has this name; 0 for any other text.
+int frame_job_number(std::string_view job_name);
+/// How the names of a job's picture files begin: "T0007".
+std::string picture_prefix(std::string_view job_name);
+
+/// Whether the job has a frame data file.
+bool frame_job_exists(const Files& files, const Configuration& folders, std::string_view job_name);
+
+/// Reads the three files. One that is missing or damaged throws an `Error` that names it; a frame
+/// that is only incomplete is read as it is.
+Frame read_frame_file(const Files& files, const Configuration& folders, std::string_view job_name);
+
+/// Replaces the three files, and only then deletes the job's older results. If the writing fails,
+/// the old job is left whole.
+void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
+                      const Frame& frame);
+
+/// Deletes all that a job has but its three files: archives, reports and pictures.
+void delete_job_results(const Files& files, const Configuration& folders,
+                        std::string_view job_name);
+/// Deletes the three files too.
+void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name);
+
+}  // namespace tirn

@@ -1,0 +1,50 @@
+#include "beam/diagrams/picture_files.hpp"
+
+#include "shared/records.hpp"
+
+namespace tirn::beam {
+
+namespace {
+
+constexpr Range colours{0, 15};
+
+}  // namespace
+
+std::string picture_path(const CommonState& state, DiagramKind kind) {
+    return state.data_folder + state.job_name + (kind == DiagramKind::moment ? ".DMA" : ".DTA");
+}
+
+std::string scheme_path(const CommonState& state) {
+    return state.data_folder + state.job_name + ".SCH";
+}
+
+void write_picture_file(const Files& files, std::string_view path, const EnvelopePicture& picture) {
+    RecordWriter file;
+    write_recorded_screen(file, picture.screen);
+    file.record(picture.title);
+    file.record(picture.caption);
+    write_point_list(file, picture.steps);
+    files.write(path, file.bytes());
+}
+
+EnvelopePicture read_picture_file(const Files& files, std::string_view path) {
+    RecordReader file(files, path);
+    return {.screen = read_recorded_screen(file),
+            .title = file.text(),
+            .caption = file.text(),
+            .steps = read_point_list(file, colours)};
+}
+
+void write_scheme_file(const Files& files, std::string_view path, const BeamScheme& scheme) {
+    RecordWriter file;
+    write_recorded_screen(file, scheme.screen);
+    write_point_list(file, scheme.steps);
+    files.write(path, file.bytes());
+}
+
+BeamScheme read_scheme_file(const Files& files, std::string_view path) {
+    RecordReader file(files, path);
+    return {.screen = read_recorded_screen(file), .steps = read_point_list(file, colours)};
+}
+
+}  // namespace tirn::beam

@@ -1,0 +1,73 @@
+#include "frame/results/picture_file.hpp"
+
+#include <algorithm>
+
+#include "shared/records.hpp"
+
+namespace tirn {
+
+namespace {
+
+constexpr Range colour_indices = decltype(DrawingColours::items)::numbers();
+constexpr Range label_codes{0, 999'999'999};
+
+}  // namespace
+
+std::string picture_path(const CommonState& state, PictureKind kind, int number) {
+    static constexpr NumberedArray<const char*, 5> kinds{{"DMG", "DTG", "DEF", "DMA", "DTA"}};
+    const std::string digits = state.job_name.substr(state.job_name.size() - 4);
+    return state.report_folder + "T" + digits + kinds[static_cast<int>(kind)] + "." +
+           std::to_string(number);
+}
+
+void write_frame_picture(const Files& files, std::string_view path, const FramePicture& picture) {
+    RecordWriter file;
+    file.record(picture.screen.screen_mode, picture.screen.text_rows, picture.title);
+    write_point_list(file, picture.steps);
+    files.write(path, file.bytes());
+}
+
+FramePicture read_frame_picture(const Files& files, std::string_view path) {
+    RecordReader file(files, path);
+    return {.screen = {.screen_mode = read_screen_mode(file), .text_rows = file.integer()},
+            .title = file.text(),
+            .steps = read_point_list(file, colour_indices)};
+}
+
+int pack_label_code(PictureLabel label) {
+    return std::max(label.cell.column, 0) * 1'000'000 + std::max(label.cell.row, 0) * 1000 +
+           label.number;
+}
+
+PictureLabel unpack_label_code(int code) {
+    return {.cell = {.row = code / 1000 % 1000, .column = code / 1'000'000}, .number = code % 1000};
+}
+
+void write_beam_line_picture(const Files& files, std::string_view path,
+                             const BeamLinePicture& picture) {
+    RecordWriter file;
+    write_recorded_screen(file, picture.screen);
+    file.record(picture.title);
+    file.record(picture.caption);
+    write_point_list(file, picture.steps);
+    file.record(picture.labels.size());
+    for (const PictureLabel label : picture.labels) {
+        file.record(pack_label_code(label));
+    }
+    files.write(path, file.bytes());
+}
+
+BeamLinePicture read_beam_line_picture(const Files& files, std::string_view path) {
+    RecordReader file(files, path);
+    BeamLinePicture picture;
+    picture.screen = read_recorded_screen(file);
+    picture.title = file.text();
+    picture.caption = file.text();
+    picture.steps = read_point_list(file, colour_indices);
+    for (int left = read_code_count(file); left > 0; --left) {
+        picture.labels.push_back(unpack_label_code(file.integer(label_codes)));
+    }
+    return picture;
+}
+
+}  // namespace tirn

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shared/dialog.hpp"
+#include "shared/picture_records.hpp"
+
+// The pieces of the report managers' menus.
+
+namespace tirn {
+
+/// The keys of a menu whose items come and go with the files of the job.
+class OfferedKeys {
+public:
+    /// The key line and the keys that are always there.
+    OfferedKeys(std::string_view key_line, std::vector<int> keys)
+        : key_line_(key_line), keys_(std::move(keys)) {}
+
+    /// One more key, its label written into the key line.
+    void offer(int key, int column, std::string_view label);
+    bool offers(int key) const;
+
+    const std::string& key_line() const { return key_line_; }
+    /// Shows the key line, on a text or a graphics screen, and waits for an offered key.
+    int read(Dialog& dialog) const;
+
+private:
+    std::string key_line_;
+    std::vector<int> keys_;
+};
+
+/// The screen of a manager's main menu: the graphics screen of the job's scheme, so that the
+/// scheme can be drawn under the menu, or else the text screen. True for the graphics screen.
+bool set_menu_screen(Dialog& dialog, std::optional<RecordedScreen> scheme);
+
+/// A line beside the small scheme, about what the job has.
+void print_job_note(Dialog& dialog, std::string_view text);
+/// The note that the job has no report.
+void print_no_report_note(Dialog& dialog);
+/// The note that counts the pictures; with any, K2 is offered.
+void offer_pictures(Dialog& dialog, OfferedKeys& keys, int pictures_present);
+
+/// Asks "File iniziale " and "File   finale "; nothing when either answer is 0. A negative first
+/// job is refused, unless `drops_sign`.
+std::optional<Range> ask_job_range(Dialog& dialog, bool drops_sign = false);
+
+}  // namespace tirn

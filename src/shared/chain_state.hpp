@@ -71,10 +71,11 @@ struct ChainState : CommonState {
     int error_count = 0;  // logged since the user was last told
     PrintOptions print_options;
     SchemeWindow window;
+    bool distribution_report_begun = false;  // by RIX-DRAW, for RIX-RIPA to go on with
 
     auto fields() {
         return std::tie(static_cast<CommonState&>(*this), status_word, run_analysis_choice,
-                        error_count, print_options, window);
+                        error_count, print_options, window, distribution_report_begun);
     }
 };
 

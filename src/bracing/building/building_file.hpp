@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "bracing/building/building.hpp"
+#include "platform/files.hpp"
+#include "shared/configuration.hpp"
+
+// The building file. That of the building in hand is `state.data_folder + state.job_name`.
+
+namespace tirn::bracing {
+
+/// How the five items after the forces are laid out; the distribution spreads them.
+enum class TrailerLayout { one_line, three_lines };
+
+/// Element numbers come back within 0..9999 and the floor count within 1..20, or this throws.
+Building read_building_file(const Files& files, std::string_view path);
+
+void write_building_file(const Files& files, std::string_view path, const Building& building,
+                         TrailerLayout layout = TrailerLayout::one_line);
+
+/// Stores new data: the building starts again without a distribution or an assembly, and once its
+/// file is in place the results of the older data are deleted.
+void save_building(const Files& files, const Configuration& configuration, std::string_view name,
+                   Building building);
+
+/// Deletes the building file with all its results.
+void delete_building(const Files& files, const Configuration& configuration, std::string_view name);
+
+}  // namespace tirn::bracing

@@ -1,0 +1,88 @@
+#include "bracing/building/building_name.hpp"
+
+#include <algorithm>
+
+#include "platform/text.hpp"
+#include "shared/program.hpp"
+
+namespace tirn::bracing {
+namespace {
+
+constexpr int name_length = 8;
+constexpr std::string_view building_extension = ".RIX";
+
+bool is_forbidden(char character) {
+    return static_cast<unsigned char>(character) < ' ' ||
+           std::string_view(R"(*?\/:"<>|)").find(character) != std::string_view::npos;
+}
+
+/// Whether a name starts with `prefix` and a job number.
+bool is_numbered(std::string_view name, std::string_view prefix) {
+    constexpr std::size_t digits = 4;
+    return name.starts_with(prefix) && name.size() >= prefix.size() + digits &&
+           name.find_first_not_of("0123456789", prefix.size()) >= prefix.size() + digits;
+}
+
+/// The folders of the configuration may all be one, so every file of the suite counts.
+bool belongs_to_suite(std::string_view name) {
+    for (const auto settings : {"TIRN", "TIRN-PRO", "VEXARI", "ERROR"}) {
+        if (name == settings) {
+            return true;
+        }
+    }
+    for (const auto prefix : {"TIRN", "TELO", "GENE", "PESI", "VEX-", "T"}) {
+        if (is_numbered(name, prefix)) {
+            return true;
+        }
+    }
+    for (const int program :
+         Range{static_cast<int>(Program::tirngogo), static_cast<int>(Program::vex_util)}) {
+        if (name == program_name(static_cast<Program>(program))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> building_name_from(std::string_view answer) {
+    const std::string start = text_columns(answer, 1, name_length);
+    std::string name(trimmed(std::string_view(start).substr(0, start.find('.'))));
+    if (name.empty() || std::any_of(name.begin(), name.end(), is_forbidden) ||
+        belongs_to_suite(upper_case(name))) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<std::string> ask_building_name(Dialog& dialog, std::string_view question) {
+    dialog.clear();
+    while (true) {
+        dialog.line(question);
+        const std::string answer = dialog.ask_text(plain(""));
+        if (answer.empty()) {
+            return std::nullopt;
+        }
+        if (auto name = building_name_from(answer)) {
+            return name;
+        }
+        dialog.beep();
+        dialog.lines({"     Nome non valido o riservato ad altri file del package !!!", ""});
+    }
+}
+
+std::string building_file_name(std::string_view name) {
+    return std::string(name).append(building_extension);
+}
+
+std::string building_name(const CommonState& state) {
+    return state.job_name.substr(0, state.job_name.rfind('.'));
+}
+
+std::string result_file_name(std::string_view folder, const CommonState& state,
+                             std::string_view extension) {
+    return std::string(folder) + building_name(state) + "." + std::string(extension);
+}
+
+}  // namespace tirn::bracing

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "frame/results/beams/beam_bending.hpp"
+
+// Shear stresses at the ends of a beam, and bent bars and stirrups along it.
+
+namespace tirn {
+
+/// The equal stretches into which the span is divided.
+inline constexpr int shear_stretch_count = 6;
+
+/// The shears of greatest size, with their signs [kg].
+struct ShearEnvelope {
+    double length = 0;  // m
+    double at_i = 0;
+    double at_j = 0;
+    std::array<double, shear_stretch_count> mid_stretch{};
+};
+
+struct EndShear {
+    double force = 0;   // kg
+    double stress = 0;  // kg/cmq
+    double steel = 0;   // cmq that carry the force in tension
+};
+
+struct ShearStretch {
+    double from = 0;               // m
+    double to = 0;                 // m
+    double sliding_force = 0;      // kg
+    bool beyond_concrete = false;  // more than the concrete carries alone
+    double bent_bars = 0;          // cmq, at 45 degrees
+    double stirrups = 0;           // cmq/m
+};
+
+struct ShearDesign {
+    EndShear at_i;
+    EndShear at_j;
+    std::array<ShearStretch, shear_stretch_count> stretches;
+
+    double greatest_stress() const { return std::max(at_i.stress, at_j.stress); }
+};
+
+/// `sigma_f` is allowed in the steel, and `tau_b0` in concrete without shear steel [kg/cmq].
+ShearDesign design_beam_shear(const BeamSection& section, double sigma_f, double tau_b0,
+                              const ShearEnvelope& shears);
+
+}  // namespace tirn

@@ -15,6 +15,11 @@ struct AllowableStresses {
 
     bool are_positive() const { return concrete > 0 && steel > 0 && modular_ratio > 0; }
 
+    /// Whether these values and a section of these sizes make sense together.
+    bool can_design(double width, double depth, double cover) const {
+        return are_positive() && width > 0 && cover >= 0 && 2 * cover < depth;
+    }
+
     /// The neutral axis at which both materials reach their limits, the steel lying at `depth`.
     double balanced_axis(double depth) const {
         return depth * concrete / (concrete + steel / modular_ratio);

@@ -104,7 +104,8 @@ private:
     double mean_stress() const { return N / ideal_area(); }
     bool is_loaded() const { return std::abs(N) >= least_axial_force; }
 
-    /// The secant steps start at the far bars. Now and then they circle a bend of the curve for ever.
+    /// The secant steps start at the far bars. Now and then they circle a bend of the curve for
+    /// ever.
     std::optional<double> find_neutral_axis(const Quartic& fn_quartic) const {
         const auto x = secant_root(fn_quartic, d);
         return x ? x : bracketed_root(fn_quartic, 0, H);
@@ -129,8 +130,8 @@ private:
     std::optional<ColumnStresses> cracked_stresses() const {
         const double e = M / N;
         const double bars = 6 * n * As / B;
-        const auto x = find_neutral_axis(
-            {0, 1, 3 * (e - H / 2), 2 * bars * e, -bars * (e * H + 2 * g * g)});
+        const auto x =
+            find_neutral_axis({0, 1, 3 * (e - H / 2), 2 * bars * e, -bars * (e * H + 2 * g * g)});
         if (!x || *x <= 0) {
             return std::nullopt;
         }
@@ -256,8 +257,7 @@ std::optional<ColumnStresses> check_column_section(const ColumnSection& section,
 std::optional<ColumnDesign> design_column_section(ColumnSection section,
                                                   const AllowableStresses& allowable,
                                                   std::span<const SectionForces> load_sets) {
-    if (!allowable.are_positive() || section.width <= 0 || section.cover < 0 ||
-        2 * section.cover >= section.depth) {
+    if (!allowable.can_design(section.width, section.depth, section.cover)) {
         return std::nullopt;
     }
     const auto estimate = first_estimate(section, allowable, load_sets);

@@ -55,6 +55,9 @@ struct Frame {
     void clear_loads();
     /// Gives every member and panel, and those to come, this material.
     void set_material(int material);
+    /// Drops the floors above the highest connected one and the forces of the others that are not
+    /// connected; the load conditions then end with the last that has a force.
+    void trim_floors();
 
     friend bool operator==(const Frame&, const Frame&) = default;
 

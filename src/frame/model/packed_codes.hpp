@@ -8,8 +8,10 @@
 
 namespace tirn {
 
-/// No code is as large, and every smaller whole number is exact in a double.
-inline constexpr double code_limit = 1e12;
+// What a code cannot reach without a field overflowing.
+inline constexpr double code_limit = 1e12;  // of a member, a panel or a section
+inline constexpr double node_code_limit = 1e9;
+inline constexpr double pair_code_limit = 1e9;
 
 struct NodeCode {
     int master = 0;

@@ -27,6 +27,11 @@ DesignDefaults read_design_defaults(const Files& files, const Configuration& fol
 void write_design_defaults(const Files& files, const Configuration& folders,
                            const DesignDefaults& defaults);
 
+inline constexpr int print_option_count = 6;
+
+/// The options by their numbers on the screen and in the file.
+NumberedArray<bool*, print_option_count> numbered_print_options(PrintOptions& options);
+
 /// TIRN.OPZ. The options that a shorter file does not hold stay as they are in the state.
 void read_print_options(const Files& files, ChainState& state);
 void write_print_options(const Files& files, const ChainState& state);

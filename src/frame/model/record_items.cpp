@@ -1,0 +1,77 @@
+#include "frame/model/record_items.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace tirn {
+namespace {
+
+/// Those that come before the type of analysis.
+auto leading_switches(CalcOptions& options) {
+    return std::array{&options.moment_diagrams,
+                      &options.shear_diagrams,
+                      &options.deformed_shapes,
+                      &options.design_beams,
+                      &options.design_columns,
+                      &options.member_moment_diagrams,
+                      &options.member_shear_diagrams,
+                      &options.archive_beam_forces,
+                      &options.archive_column_forces,
+                      &options.own_values,
+                      &options.export_member_forces,
+                      &options.spare_12,
+                      &options.spare_13};
+}
+
+auto in_file_order(DesignParams& params) {
+    auto& [beams, columns, axial_amplification] = params;
+    return std::array{&beams.bending.sigma_c, &beams.bending.sigma_f, &beams.bending.modular_ratio,
+                      &beams.bending.cover,   &beams.span_divisor,    &beams.support_divisor,
+                      &columns.sigma_c,       &columns.sigma_f,       &columns.modular_ratio,
+                      &columns.cover,         &beams.tau_b1,          &axial_amplification,
+                      &beams.tau_b0};
+}
+
+}  // namespace
+
+double read_code(RecordReader& reader, double limit) {
+    const double code = reader.real();
+    if (std::abs(code) >= limit) {
+        reader.reject("codice fuori dai limiti");
+    }
+    return code;
+}
+
+CalcOptions read_calc_options(RecordReader& reader) {
+    CalcOptions options;
+    for (bool* option : leading_switches(options)) {
+        *option = reader.flag();
+    }
+    options.analysis = static_cast<JobAnalysis>(reader.integer(Range{0, 3}));
+    options.renumber_nodes = reader.flag();
+    return options;
+}
+
+void write_calc_options(RecordWriter& writer, CalcOptions options) {
+    for (const bool* option : leading_switches(options)) {
+        writer.record(*option);
+    }
+    writer.record(options.analysis);
+    writer.record(options.renumber_nodes);
+}
+
+DesignParams read_design_params(RecordReader& reader) {
+    DesignParams params;
+    for (double* value : in_file_order(params)) {
+        *value = reader.real();
+    }
+    return params;
+}
+
+void write_design_params(RecordWriter& writer, DesignParams params) {
+    for (const double* value : in_file_order(params)) {
+        writer.record(*value);
+    }
+}
+
+}  // namespace tirn

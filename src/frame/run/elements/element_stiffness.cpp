@@ -197,7 +197,8 @@ void set_sliding_terms(ElementMatrices& element, const MemberProperties& member)
 void set_settlement_terms(ElementMatrices& element, const MemberProperties& member) {
     using std::cos, std::cosh, std::sin, std::sinh;
     const double k = member.normal_subgrade;
-    const double beta = std::pow(k / (4 * member.prism.elastic_modulus * member.prism.inertia), .25);
+    const double beta =
+        std::pow(k / (4 * member.prism.elastic_modulus * member.prism.inertia), .25);
     const double x = std::min(beta * member.prism.length, endless);
     const double D = 2 * sinh_minus_sin(x) * (sinh(x) + sin(x));  // cosh 2x + cos 2x - 2
 
@@ -234,12 +235,13 @@ ElementMatrices member_stiffness_winkler(const MemberProperties& member) {
 
 ElementMatrices member_element_stiffness(const MemberProperties& member) {
     switch (member.kind) {
+        case ElementKind::none:
         case ElementKind::plain: break;
         case ElementKind::shear_deformable: return member_stiffness_shear(member);
         case ElementKind::axial_bar: return member_stiffness_axial_bar(member);
         case ElementKind::winkler: return member_stiffness_winkler(member);
-        case ElementKind::hinge_j: return member_stiffness_hinge_j(member);
-        case ElementKind::hinge_i: return member_stiffness_hinge_i(member);
+        case ElementKind::hinge_at_j: return member_stiffness_hinge_j(member);
+        case ElementKind::hinge_at_i: return member_stiffness_hinge_i(member);
         case ElementKind::rigid_ends:
         case ElementKind::eccentric_ends: return member_stiffness_rigid_ends(member);
     }

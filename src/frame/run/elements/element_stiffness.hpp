@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/model/frame_model.hpp"
+#include "frame/model/elements.hpp"
 #include "frame/run/elements/element_matrices.hpp"
 
 namespace tirn {

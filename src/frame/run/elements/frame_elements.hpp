@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame/model/frame_model.hpp"
+#include "frame/run/elements/element_stiffness.hpp"
+#include "frame/run/elements/matrix_file.hpp"
+
+// From the elements as the engineer gives them, in metres, to their matrices in centimetres.
+
+namespace tirn {
+
+/// The axis of a member: the line of its nodes, unless eccentric ends turn it.
+struct MemberGeometry {
+    double length = 0;      // m; 0, with no direction, when the member has no axis
+    double net_length = 0;  // m, without rigid or eccentric ends
+    double sine = 0;
+    double cosine = 0;
+};
+
+MemberGeometry member_geometry(const Frame& frame, const Member& member);
+
+/// A length [m] in cm, to the 0.001 cm with which members are computed.
+double element_length(double metres);
+
+/// Leaves in the frame what its members are computed with: a uniform load on the kinds that take
+/// no other, and no tangential subgrade where it is incomplete.
+void prepare_elements(Frame& frame);
+
+MemberProperties member_properties(const FrameModel& frame, const Member& member);
+PanelProperties panel_properties(const FrameModel& frame, const Panel& panel);
+
+/// Of a frame that has passed the input checks.
+FrameMatrices frame_matrices(const FrameModel& frame);
+
+}  // namespace tirn

@@ -5,11 +5,6 @@
 namespace tirn {
 namespace {
 
-bool is_slave(const Frame& frame, int node) {
-    const int master = frame.master_node_of(node);
-    return master != 0 && master != node;
-}
-
 void raise_skyline(Numbered<int>& heights, const ElementEquations& equations) {
     for (const int row : equations) {
         for (const int column : equations) {
@@ -36,6 +31,11 @@ void compute_skyline_addresses(const Frame& frame, RunProducts& run) {
 }
 
 }  // namespace
+
+bool is_slave(const Frame& frame, int node) {
+    const int master = frame.master_node_of(node);
+    return master != 0 && master != node;
+}
 
 ElementEquations element_equations(const EquationTable& equations, const Member& member) {
     const NodeEquations& i = equations[member.node_i];

@@ -12,6 +12,9 @@ namespace tirn {
 inline constexpr int max_equations = 450;
 inline constexpr int max_skyline_terms = 15000;
 
+/// Whether a node takes its x from another.
+bool is_slave(const Frame& frame, int node);
+
 /// The equation of each freedom of an element, in the order of its matrices; 0 where there is none.
 using ElementEquations = NumberedArray<int, 6>;
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "frame/model/frame_model.hpp"
+#include "frame/run/equations/renumbering.hpp"
+#include "shared/text_output.hpp"
+
+// The tables of TIRNnnnn.DAT. They list a frame as it is, errors and all.
+
+namespace tirn {
+
+void print_bracing_orientation(TextOutput& report, const PlanLine& plan);
+
+/// Materials, nodes, profiles, members and panels. `new_order` is there when the nodes were
+/// renumbered; `after_end_zones` is called under the row of each member that has them.
+void print_input_tables(TextOutput& report, const FrameModel& frame,
+                        const std::optional<NodeOrder>& new_order,
+                        const std::function<void(int member)>& after_end_zones);
+
+/// The floors and the axial amplification, which every run prints.
+void print_run_information(TextOutput& report, const Frame& frame);
+
+}  // namespace tirn

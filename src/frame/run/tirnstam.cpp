@@ -1,0 +1,166 @@
+#include <optional>
+
+#include "frame/model/job_files.hpp"
+#include "frame/model/settings_files.hpp"
+#include "frame/run/data/job_review.hpp"
+#include "frame/run/programs.hpp"
+#include "frame/run/scheme/run_scheme.hpp"
+#include "shared/dialog.hpp"
+#include "shared/printing.hpp"
+#include "shared/report.hpp"
+
+namespace tirn {
+namespace {
+
+/// What all the jobs of a data folder share, besides the section library.
+struct RunSettings {
+    DesignDefaults defaults;
+    DrawingColours colours;
+};
+
+RunSettings read_settings(const Files& files, ChainState& state, FrameModel& frame) {
+    frame.library = read_section_library(files, state);
+    read_print_options(files, state);
+    return {read_design_defaults(files, state),
+            read_colour_file(files, state.data_folder + "TIRN.COL")};
+}
+
+void show_waiting_screen(Dialog& dialog) {
+    dialog.draw_screen_frame();
+    dialog.show_wait_message(32);
+    if (!dialog.state().prints_reports()) {
+        dialog.line_at(11, 28, "STAMPA SU FILE IN CORSO");
+    }
+}
+
+void name_current_job(Dialog& dialog, ChainState& state) {
+    if (!job_numbers.contains(state.current_job)) {
+        dialog.beep();
+        dialog.line("Errore 111");
+        throw Stop{"Errore 111"};
+    }
+    state.job_name = frame_file_name(state.current_job);
+    state.name_job_in_heading();
+    dialog.draw_screen_frame();
+}
+
+/// A job without a frame file is a mere gap in the series; one that cannot be read is an error.
+bool load_job(Dialog& dialog, ChainState& state, FrameModel& frame) {
+    Machine& machine = dialog.machine();
+    if (!frame_job_exists(machine.files, state, state.job_name)) {
+        return false;
+    }
+    try {
+        frame.load(read_frame_file(machine.files, state, state.job_name));
+        return true;
+    } catch (const Error& error) {
+        const auto message = std::string("ATTENZIONE : ") + error.what();
+        ErrorLog(machine, state).append_error_log(message);
+        dialog.show_notice(message, state.pause_seconds);
+        return false;
+    }
+}
+
+/// The first job of a series asks for the printer, if the run needs it.
+void start_job(Dialog& dialog, ChainState& state) {
+    if (state.uses_printer() && state.status_word == StatusWord::printer_not_prepared) {
+        prepare_printer(dialog);
+    }
+    state.status_word = StatusWord::run_started;
+    state.run_start_time = dialog.machine().clock.now().seconds;
+}
+
+Report open_data_report(Machine& machine, const ChainState& state, const Frame& frame) {
+    const auto file_line = "File : " + state.data_folder + state.job_name;
+    if (state.prints_pictures() && !state.prints_reports()) {
+        Report::on_printer(machine, state).line(file_line);
+    }
+    auto report = open_report(machine, state, state.report_folder + state.job_name + ".DAT",
+                              Report::Opening::create);
+    report.lines({file_line, frame.title, "", ""});
+    return report;
+}
+
+/// The scheme and the data report. Gives the element matrices if the job is to be calculated.
+std::optional<FrameMatrices> report_job(Dialog& dialog, ChainState& state,
+                                        const RunSettings& settings, FrameModel& frame) {
+    Machine& machine = dialog.machine();
+    const auto draw_scheme = [&] {
+        draw_run_scheme(machine, state, frame, settings.colours);
+        show_waiting_screen(dialog);
+    };
+
+    auto report = open_data_report(machine, state, frame);
+    InputErrors errors(machine, state, report);
+    std::optional<FrameMatrices> elements;
+    try {
+        elements = review_job(report, errors, state, settings.defaults, frame, draw_scheme);
+    } catch (const Error& error) {
+        if (!error.is(ErrorNumber::overflow)) {
+            throw;
+        }
+        errors.add("ATTENZIONE : valori numerici fuori scala !!!!!");
+    }
+
+    if (errors.any()) {
+        errors.print_error_summary();
+    } else {
+        report.line();
+    }
+    report.close();
+    return elements;
+}
+
+void end_data_report(Machine& machine, const ChainState& state) {
+    if (state.prints_reports()) {
+        send_page_end(machine, state);
+    }
+}
+
+bool wants_to_change_data(Dialog& dialog) {
+    dialog.draw_screen_frame();
+    dialog.line();
+    dialog.print("Vuoi modificare qualche dato");
+    dialog.line(yes_no_suffix);
+    dialog.beep();
+    const bool answer = dialog.answer_no_on_timeout();
+    show_waiting_screen(dialog);
+    return answer;
+}
+
+Program start_calculation(const Files& files, const ChainState& state, Frame& frame,
+                          const FrameMatrices& elements) {
+    if (frame.analysis_type == AnalysisType::deformability && frame.floor_matrix) {
+        frame.analysis_type = AnalysisType::stored_matrix;
+        return Program::tirnexpa;
+    }
+    write_element_matrices(files, state, elements);
+    return Program::tirnsyst;
+}
+
+}  // namespace
+
+Program tirnstam(Machine& machine, ChainState& state, FrameModel& frame) {
+    Dialog dialog(machine, state);
+    const RunSettings settings = read_settings(machine.files, state, frame);
+
+    for (; state.current_job <= state.last_job; ++state.current_job) {
+        name_current_job(dialog, state);
+        if (!load_job(dialog, state, frame)) {
+            continue;
+        }
+        start_job(dialog, state);
+        const auto elements = report_job(dialog, state, settings, frame);
+        if (elements && !wants_to_change_data(dialog)) {
+            return start_calculation(machine.files, state, frame, *elements);
+        }
+        end_data_report(machine, state);
+        if (elements) {
+            return Program::tirnauto;
+        }
+    }
+    show_waiting_screen(dialog);
+    return Program::tirnauto;
+}
+
+}  // namespace tirn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "frame/model/frame.hpp"
+#include "frame/run/elements/matrix_file.hpp"
+#include "frame/run/forces/end_forces.hpp"
+#include "platform/files.hpp"
+#include "shared/configuration.hpp"
+
+// TIRN.MA2: the end forces of every element of the frame in hand, for its design and its diagrams.
+
+namespace tirn {
+
+struct MemberResultRecord {
+    MemberHeader header;
+    Numbered<MemberEndForces> conditions;  // base conditions; the file does not keep `shear_j`
+    double span_peak_min = 0;              // kgm, the least of 0 and the span moments of all rows
+    double span_peak_max = 0;              // kgm
+};
+
+struct PanelResultRecord {
+    PanelHeader header;
+    Numbered<EndForces> conditions;
+};
+
+struct ElementResults {
+    Numbered<MemberResultRecord> members;
+    Numbered<PanelResultRecord> panels;
+};
+
+void write_element_results(const Files& files, const Configuration& configuration,
+                           const ElementResults& results);
+/// For as many members, panels and load conditions as the frame has.
+ElementResults read_element_results(const Files& files, const Configuration& configuration,
+                                    const Frame& frame);
+
+/// A member of generic section so stiff that it stands for a rigid connection.
+inline bool is_rigid_link(const ElementSection& section) {
+    return section.section_code == 0 && section.inertia > 1e8;
+}
+
+}  // namespace tirn

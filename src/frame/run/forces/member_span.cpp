@@ -92,8 +92,9 @@ SpanPeak MemberSpan::peak() const {
     if (is_winkler()) {
         return winkler_peak();
     }
-    return span_peak({length(), 100 * span_.q_i, 100 * span_.dq, span_.moment_i / 100, row_.shear_i},
-                     row_.shear_j);
+    return span_peak(
+        {length(), 100 * span_.q_i, 100 * span_.dq, span_.moment_i / 100, row_.shear_i},
+        row_.shear_j);
 }
 
 SpanPeak MemberSpan::winkler_peak() const {

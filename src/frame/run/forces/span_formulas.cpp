@@ -31,7 +31,8 @@ double fn_shear_at(const LoadedSpan& span, double x) {
 double fn_deflection_at(const LoadedSpan& span, double ei, double x) {
     const auto from_tangent = [&span](double s) {  // M integrated twice
         const auto [length, q, dq, moment, shear] = span;
-        return s * s * (dq * s * s * s / (120 * length) + q * s * s / 24 + shear * s / 6 - moment / 2);
+        return s * s *
+               (dq * s * s * s / (120 * length) + q * s * s / 24 + shear * s / 6 - moment / 2);
     };
     return (from_tangent(x) - from_tangent(span.length) * x / span.length) / ei;
 }

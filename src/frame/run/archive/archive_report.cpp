@@ -1,0 +1,121 @@
+#include "frame/run/archive/archive_report.hpp"
+
+#include "frame/run/forces/combination_rows.hpp"
+
+namespace tirn {
+namespace {
+
+void print_warning(TextOutput& report, const ColumnElement& element, const std::string& subject,
+                   std::initializer_list<std::string_view> advice) {
+    report.print("ATTENZIONE : pilastro " + free_form(element.column) + subject);
+    if (element.is_panel) {
+        report.line(" (pannello n." + free_form(element.number) + ")");
+    } else {
+        report.print(" (asta n." + free_form(element.number) + ")");
+    }
+    report.lines(advice);
+    report.line();
+}
+
+void print_discarded_forces(TextOutput& report, const ColumnElement& element,
+                            const ColumnElementEnd& end) {
+    if (element.is_panel) {
+        report.print("pannello n." + free_form(element.number) + "sezione nodi" +
+                     free_form(end.node) + "-" + free_form(end.right_node) + "( pil.");
+    } else {
+        report.print("asta n." + free_form(element.number) + " sezione nodo" + free_form(end.node) +
+                     "( pilastro n.");
+    }
+    report.line(free_form(element.column) + ") sollecitazioni scartate :");
+    if (element.has_end_zones) {
+        report.line("(agli estremi dei conci)");
+    }
+    report.line("condizione    M [kgm]   N [kg]");
+    const auto rows = combine_base_conditions(end.forces);
+    for (const int row : rows.numbers()) {
+        report.line("   #       +########+########", row, rows[row].moment, rows[row].axial);
+    }
+    report.line();
+}
+
+void print_remark(TextOutput& report, const ArchiveRemark& remark) {
+    using enum ArchiveRemark::Kind;
+    const ColumnElement& element = remark.element;
+    const std::string order = " ordine " + free_form(element.top.floor);
+    switch (remark.kind) {
+        case not_consecutive:
+            print_warning(report, element, " non numerato consecutivamente !!! ",
+                          {"le sezioni aggiunte vengono scartate; rivedere numerazione !!!"});
+            break;
+        case floors_not_rising:
+            print_warning(report, element, order,
+                          {"numerazione impalcati non strettamente crescente !!!",
+                           "tronco scartato - rivedere codici impalcato !!!"});
+            break;
+        case section_changes:
+            print_warning(report, element, order,
+                          {"sezione non costante; viene assunta la sezione di base !!!"});
+            break;
+        case bottom_discarded: print_discarded_forces(report, element, element.bottom); break;
+        case top_discarded: print_discarded_forces(report, element, element.top); break;
+    }
+}
+
+std::string section_text(SectionShape shape) {
+    const Profile profile{shape};
+    if (!profile.is_defined()) {
+        return " generico";
+    }
+    if (profile.kind() == ProfileKind::circle) {
+        return " D = " + number_text(shape.web) + " [cm]";
+    }
+    if (profile.has_flange()) {
+        return " b =" + number_text(shape.web) + " H =" + number_text(shape.height) +
+               " s =" + number_text(shape.flange_thickness) +
+               " B =" + number_text(shape.flange_width) + " [cm]";
+    }
+    return " B = " + number_text(shape.flange_width) + " H = " + number_text(shape.height) +
+           " [cm]";
+}
+
+void print_segment(TextOutput& report, const ColumnSegment& segment) {
+    report.line("pilastro" + free_form(segment.column) + "ordine" + free_form(segment.order) +
+                "  profilo :" + section_text(segment.section));
+    report.line("cond. BOTTOM  M [kgm]   N [kg]       TOP  M [kgm]   N [kg]");
+    const auto bottom = combine_base_conditions(segment.bottom);
+    const auto top = combine_base_conditions(segment.top);
+    for (const int row : bottom.numbers()) {
+        report.line("   #       +########+########          +########+########", row,
+                    bottom[row].moment, bottom[row].axial, top[row].moment, top[row].axial);
+    }
+    report.line();
+}
+
+void print_segments(TextOutput& report, const FrameColumnForces& forces) {
+    report.line("giacitura controvento : sin = +#.##### cos = +#.##### cond_. carico base = #",
+                forces.frame_sin, forces.frame_cos, forces.load_condition_count);
+    report.line();
+    for (const ColumnSegment& segment : forces.segments) {
+        print_segment(report, segment);
+    }
+}
+
+}  // namespace
+
+void print_column_archive(TextOutput& report, const ChainState& state,
+                          const ColumnArchive& archive) {
+    const bool with_segments = state.print_options.archived_forces;
+    if (archive.remarks.empty() && !with_segments) {
+        return;
+    }
+    report.line(state.printer_code(PrinterCode::page_end));
+    for (const ArchiveRemark& remark : archive.remarks) {
+        print_remark(report, remark);
+    }
+    if (with_segments) {
+        print_segments(report, archive.forces);
+    }
+    report.line(state.printer_code(PrinterCode::page_end));
+}
+
+}  // namespace tirn

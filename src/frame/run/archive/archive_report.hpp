@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/run/archive/column_archive.hpp"
+#include "shared/chain_state.hpp"
+#include "shared/text_output.hpp"
+
+namespace tirn {
+
+/// The remarks and, if the print options ask for them, the segments, on pages of their own.
+void print_column_archive(TextOutput& report, const ChainState& state,
+                          const ColumnArchive& archive);
+
+}  // namespace tirn

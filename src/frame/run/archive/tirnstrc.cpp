@@ -1,0 +1,23 @@
+#include "frame/run/archive/archive_report.hpp"
+#include "frame/run/job_step.hpp"
+#include "frame/run/programs.hpp"
+
+namespace tirn {
+
+Program tirnstrc(Machine& machine, ChainState& state, FrameModel& frame) {
+    const Program successor = next_result_step(frame, Program::tirnstrc);
+    if (!frame.calc_options.archive_column_forces) {
+        return successor;
+    }
+    return run_job_step(machine, state, frame, [&](Report& report) {
+        const ColumnArchive archive =
+            archive_column_forces(frame, read_element_results(machine.files, state, frame));
+        print_column_archive(report, state, archive);
+        write_column_force_file(machine.files,
+                                state.data_folder + state.job_name + column_force_extension,
+                                archive.forces);
+        return successor;
+    });
+}
+
+}  // namespace tirn

@@ -1,0 +1,183 @@
+#include "frame/run/forces/element_forces.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "frame/run/elements/frame_elements.hpp"
+#include "frame/run/forces/combination_rows.hpp"
+#include "frame/run/forces/global_end_forces.hpp"
+#include "frame/run/forces/node_displacements.hpp"
+
+namespace tirn {
+namespace {
+
+constexpr double negligible_end_force = 0.001;  // kg or kgcm
+constexpr double negligible_maximum = 0.005;    // kg or kgm
+
+void raise_to_largest(double& maximum, std::initializer_list<double> values) {
+    for (const double value : values) {
+        maximum = std::max(maximum, std::abs(value));
+    }
+}
+
+double cleared_below(double least, double value) {
+    return std::abs(value) < least ? 0 : value;
+}
+
+EndForces member_end_forces(const ElementVector& global, const MemberHeader& axis) {
+    ElementVector local = transposed(member_to_frame_axes(axis.sin_angle, axis.cos_angle)) * global;
+    for (double& force : local) {
+        force = cleared_below(negligible_end_force, force);
+    }
+    return {local[1] / 100, local[2], local[3], local[4] / 100, local[5], local[6]};
+}
+
+EndForces panel_end_forces(const ElementVector& global, const PanelHeader& panel) {
+    const auto [y_is, y_id, x_is, y_js, y_jd, x_js] = global.items;
+    const double half_width = panel.width / 100 / 2;
+    return {(y_id - y_is) * half_width, x_is, y_is + y_id,
+            (y_jd - y_js) * half_width, x_js, y_js + y_jd};
+}
+
+Numbered<MemberEndForces> member_base_forces(const RunProducts& run, const Member& member,
+                                             const MemberMatrixRecord& element) {
+    const ElementEquations equations = element_equations(run.equations, member);
+    const MemberHeader& axis = element.header;
+    Numbered<MemberEndForces> base;
+    for (const int condition : run.solution.numbers()) {
+        const auto global = global_end_forces(element.matrices, equations, run.solution, condition);
+        const auto end_i = node_displacement(run.equations[member.node_i], run.solution[condition]);
+        base.push_back({member_end_forces(global, axis),
+                        end_i.across(axis.sin_angle, axis.cos_angle), end_i.rotation});
+    }
+    return base;
+}
+
+ZoneEndForces zone_end_forces(const MemberSpan& span) {
+    const double start = span.deformable_start();
+    const double end = span.deformable_end();
+    return {span.moment_at(start), span.moment_at(end), span.shear_at(start), span.shear_at(end)};
+}
+
+SoilPressures soil_pressures(const Member& member, const MemberHeader& axis, NodeDisplacement end_i,
+                             NodeDisplacement end_j) {
+    const double kn = member.normal_subgrade.constant;
+    const Subgrade tangential = member.tangential_subgrade;
+    const double kt = tangential.is_active() ? tangential.constant : 0;
+    const double sine = axis.sin_angle, cosine = axis.cos_angle;
+    return {-kn * end_i.across(sine, cosine), -kt * end_i.along(sine, cosine),
+            -kn * end_j.across(sine, cosine), -kt * end_j.along(sine, cosine)};
+}
+
+/// Eccentric ends change the moment between a node and the axis, on which the diagram is drawn.
+void raise_force_maxima(ResultMaxima& maxima, const Member& member, const MemberSpan& span,
+                        const ElementRow& row) {
+    if (member.kind() == ElementKind::eccentric_ends) {
+        raise_to_largest(maxima.moment, {span.moment_at(0), span.moment_at(span.length())});
+    } else {
+        raise_to_largest(maxima.moment, {row.forces.moment_i, row.forces.moment_j});
+    }
+    raise_to_largest(maxima.moment, {row.peak.moment});
+    raise_to_largest(maxima.shear, {row.forces.shear_i, row.forces.shear_j});
+}
+
+/// The largest at the quarter points [cm], beyond the translations of the nodes.
+double span_displacement(const Member& member, const MemberSpan& span, double rotation_i,
+                         FarEndMotion end_j) {
+    double largest = 0;
+    for (const double share : {0.25, 0.5, 0.75}) {
+        const double x = share * span.length();
+        raise_to_largest(largest, {span.axial_displacement_at(x) + span.deflection_at(x, end_j)});
+    }
+    return largest + 100 * (std::abs(rotation_i * member.offset_i.across) +
+                            std::abs(end_j.rotation * member.offset_j.across));
+}
+
+void add_member(FrameForces& forces, const FrameModel& frame, const Member& member,
+                const MemberMatrixRecord& element) {
+    const MemberProperties properties = member_properties(frame, member);
+    const MemberHeader& axis = element.header;
+    MemberResultRecord record{axis, member_base_forces(frame.run, member, element)};
+    if (properties.prism.shear_modulus == 0) {
+        record.header.section.shear_factor = 0;
+    }
+    const auto combined = combine_base_conditions(record.conditions);
+    const auto ends_i = node_displacement_rows(frame.run, member.node_i);
+    const auto ends_j = node_displacement_rows(frame.run, member.node_j);
+
+    Numbered<ElementRow> rows;
+    double translation = 0;
+    double in_span = 0;
+    for (const int number : combined.numbers()) {
+        const NodeDisplacement i = ends_i[number], j = ends_j[number];
+        const MemberSpan span(properties, combined[number]);
+        ElementRow row{combined[number], span.peak()};
+        if (member.has_end_zones()) {
+            row.zone_ends = zone_end_forces(span);
+        }
+        if (member.kind() == ElementKind::winkler) {
+            row.pressures = soil_pressures(member, axis, i, j);
+        }
+        if (!is_rigid_link(axis.section)) {
+            raise_force_maxima(forces.maxima, member, span, row);
+            record.span_peak_min = std::min(record.span_peak_min, row.peak.moment);
+            record.span_peak_max = std::max(record.span_peak_max, row.peak.moment);
+        }
+        const FarEndMotion far_end{j.across(axis.sin_angle, axis.cos_angle), j.rotation};
+        raise_to_largest(translation, {i.x, i.y, j.x, j.y});
+        raise_to_largest(in_span, {span_displacement(member, span, i.rotation, far_end)});
+        rows.push_back(row);
+    }
+    raise_to_largest(forces.maxima.displacement, {translation + in_span});
+    forces.results.members.push_back(std::move(record));
+    forces.member_rows.push_back(std::move(rows));
+}
+
+/// Seen as a member that points upward, a panel has its transverse axis along -x.
+SpanPeak panel_peak(const Panel& panel, const PanelHeader& header, const EndForces& row) {
+    return span_peak({.length = header.height / 100,
+                      .q_i = -panel.load.qx,
+                      .moment_i = row.moment_i,
+                      .shear_i = -row.shear_i},
+                     -row.shear_j);
+}
+
+void add_panel(FrameForces& forces, const FrameModel& frame, const Panel& panel,
+               const PanelMatrixRecord& element) {
+    const RunProducts& run = frame.run;
+    const ElementEquations equations = element_equations(run.equations, panel);
+    PanelResultRecord record{element.header};
+    for (const int condition : run.solution.numbers()) {
+        const auto global = global_end_forces(element.matrices, equations, run.solution, condition);
+        record.conditions.push_back(panel_end_forces(global, element.header));
+    }
+    Numbered<ElementRow> rows;
+    for (const EndForces& row : combine_base_conditions(record.conditions)) {
+        rows.push_back({row, panel_peak(panel, element.header, row)});
+    }
+    for (const int corner : panel.corners.all()) {
+        for (const NodeDisplacement moved : node_displacement_rows(run, corner)) {
+            raise_to_largest(forces.maxima.displacement, {moved.x, moved.y});
+        }
+    }
+    forces.results.panels.push_back(std::move(record));
+    forces.panel_rows.push_back(std::move(rows));
+}
+
+}  // namespace
+
+FrameForces compute_element_forces(const FrameModel& frame, const FrameMatrices& elements) {
+    FrameForces forces;
+    for (const int member : frame.members.numbers()) {
+        add_member(forces, frame, frame.members[member], elements.members[member]);
+    }
+    for (const int panel : frame.panels.numbers()) {
+        add_panel(forces, frame, frame.panels[panel], elements.panels[panel]);
+    }
+    forces.maxima.moment = cleared_below(negligible_maximum, forces.maxima.moment);
+    forces.maxima.shear = cleared_below(negligible_maximum, forces.maxima.shear);
+    return forces;
+}
+
+}  // namespace tirn

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/model/frame_model.hpp"
+#include "frame/run/floors/floor_stiffness.hpp"
+#include "shared/skyline.hpp"
+#include "shared/text_output.hpp"
+
+namespace tirn {
+
+void print_system_size(TextOutput& report, const SkylineMatrix& stiffness);
+void print_extreme_terms(TextOutput& report, const SkylineMatrix& stiffness);
+
+/// The node displacements of each base load condition of a calculation.
+void print_base_displacements(TextOutput& report, const RunProducts& run);
+
+/// Those of a deformability analysis. Without `tables`, only the floors that take no load.
+void print_deformability_cases(TextOutput& report, const FrameModel& frame,
+                               const DeformabilityCases& cases, bool tables);
+
+}  // namespace tirn

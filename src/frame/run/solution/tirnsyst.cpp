@@ -1,0 +1,65 @@
+#include <algorithm>
+
+#include "frame/run/error_log.hpp"
+#include "frame/run/floors/floor_stiffness.hpp"
+#include "frame/run/job_step.hpp"
+#include "frame/run/programs.hpp"
+#include "frame/run/solution/frame_system.hpp"
+#include "frame/run/solution/solution_report.hpp"
+
+namespace tirn {
+namespace {
+
+Program refuse_matrix(Machine& machine, ChainState& state, Report& report,
+                      std::string_view message) {
+    machine.beep();
+    report.lines({"", message});
+    ErrorLog(machine, state).append_error_log(message);
+    return abandon_job(machine, state);
+}
+
+/// A job that is itself set for the deformability analysis has its first condition only.
+int conditions_to_solve(const Frame& frame) {
+    const bool first_only = frame.calc_options.analysis == JobAnalysis::deformability;
+    return first_only ? 1 : std::max(frame.load_condition_count, 1);
+}
+
+Program solve_frame(Machine& machine, ChainState& state, FrameModel& frame, Report& report) {
+    const FrameMatrices elements =
+        read_element_matrices(machine.files, state, frame.member_count(), frame.panel_count());
+    SkylineMatrix stiffness = assemble_stiffness(frame, elements);
+    print_system_size(report, stiffness);
+    if (!stiffness.has_positive_diagonal()) {
+        return refuse_matrix(machine, state, report,
+                             "ATTENZIONE : la matrice di rigidezza e' NON POSITIVA !!!!!!!!!!!!!");
+    }
+    print_extreme_terms(report, stiffness);
+    const auto factor = CholeskyFactor::factorise(std::move(stiffness));
+    if (!factor) {
+        return refuse_matrix(machine, state, report,
+                             "ATTENZIONE : irregolarita' nella matrice !!!!!!!!!!!!!");
+    }
+
+    const Numbered<double> permanent = permanent_loads(frame, elements);
+    if (frame.analysis_type == AnalysisType::deformability) {
+        const DeformabilityCases cases = solve_deformability_cases(frame, *factor, permanent);
+        print_deformability_cases(report, frame, cases, state.print_options.displacements);
+        frame.run.floor_displacement_store = floor_displacement_store(frame, cases);
+        return connected_floors(frame).empty() ? abandon_job(machine, state) : Program::tirnexpa;
+    }
+    frame.load_condition_count = conditions_to_solve(frame);
+    frame.run.solution = solve_base_conditions(frame, *factor, permanent);
+    if (state.print_options.displacements) {
+        print_base_displacements(report, frame.run);
+    }
+    return Program::tirnstre;
+}
+
+}  // namespace
+
+Program tirnsyst(Machine& machine, ChainState& state, FrameModel& frame) {
+    const auto step = [&](Report& report) { return solve_frame(machine, state, frame, report); };
+    return run_job_step(machine, state, frame, step, Report::Opening::create);
+}
+
+}  // namespace tirn

@@ -15,6 +15,9 @@ namespace tirn::bracing {
 /// `name.*`, which every save deletes, could reach a file that is not the building's.
 std::optional<std::string> building_name_from(std::string_view answer);
 
+inline constexpr std::string_view building_choice_question =
+    "Nome del file su cui vuoi operare [ max 8 car. - RETURN per elenco ] ";
+
 /// Asks on a clear dialog area until the answer is a building's name, or empty for the listing.
 std::optional<std::string> ask_building_name(Dialog& dialog, std::string_view question);
 

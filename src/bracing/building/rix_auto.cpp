@@ -1,0 +1,172 @@
+#include "bracing/building/building_correction.hpp"
+#include "bracing/building/building_file.hpp"
+#include "bracing/building/building_input.hpp"
+#include "bracing/building/building_name.hpp"
+#include "bracing/building/refusals.hpp"
+#include "bracing/programs.hpp"
+#include "frame/model/data_listing.hpp"
+#include "frame/model/input/error_notice.hpp"
+#include "platform/text.hpp"
+#include "shared/printing.hpp"
+
+namespace tirn::bracing {
+namespace {
+
+enum Choice {
+    input = 1,
+    correction,
+    run_with_drawings,
+    run,
+    other_building,
+    deletion,
+    masses,
+    reports,
+    columns,
+};
+
+bool building_exists(const Dialog& dialog, std::string_view name) {
+    return dialog.machine().files.exists(dialog.state().data_folder + building_file_name(name));
+}
+
+void show_heading(Dialog& dialog, ChainState& state, std::string_view text) {
+    constexpr int first_column = 62;
+    overwrite(state.heading_line2, first_column, fitted(text, Screen::columns + 1 - first_column));
+    dialog.draw_screen_frame();
+}
+
+void list_buildings(Dialog& dialog) {
+    if (!list_data_folder(dialog, building_file_name("*"))) {
+        dialog.line("Nessun file presente sulla directory " + dialog.state().data_folder);
+    }
+    dialog.wait_any_key();
+}
+
+void choose_building(Dialog& dialog, ChainState& state) {
+    std::optional<std::string> name;
+    while (!(name = ask_building_name(dialog, building_choice_question))) {
+        list_buildings(dialog);
+    }
+    state.job_name = building_file_name(*name);
+    if (!building_exists(dialog, *name)) {
+        dialog.show_notice("NUOVO FILE !!!");
+    }
+}
+
+void delete_a_building(Dialog& dialog) {
+    const CommonState& state = dialog.state();
+    while (const auto name = ask_building_name(
+               dialog, "Nome del file da eliminare [ max 8 car. - RETURN per elenco ] ")) {
+        if (!building_exists(dialog, *name)) {
+            refuse(dialog, "     Il file \"" + building_file_name(*name) + "\" non esiste  !!!!!");
+            continue;
+        }
+        dialog.clear();
+        dialog.line();
+        if (dialog.ask_yes_no("Sei sicuro di voler cancellare il file " + state.data_folder +
+                              *name)) {
+            delete_building(dialog.machine().files, state, *name);
+        }
+        return;
+    }
+    list_buildings(dialog);
+}
+
+void enter_building(Dialog& dialog) {
+    const std::string name = building_name(dialog.state());
+    if (building_exists(dialog, name)) {
+        dialog.beep();
+        dialog.clear();
+        dialog.lines(
+            {"", "     Introducendo i dati cancelli quelli esistenti sullo stesso file", ""});
+        if (!dialog.ask_yes_no("     procedo ugualmente")) {
+            return;
+        }
+    }
+    save_building(dialog.machine().files, dialog.state(), name, input_building(dialog));
+}
+
+AfterCorrection read_and_correct(Dialog& dialog) {
+    const CommonState& state = dialog.state();
+    dialog.show_wait_message();
+    Building building;
+    if (!attempt(dialog, [&] {
+            building =
+                read_building_file(dialog.machine().files, state.data_folder + state.job_name);
+        })) {
+        return AfterCorrection::main_menu;
+    }
+    return correct_building(dialog, std::move(building));
+}
+
+int read_main_menu(Dialog& dialog, ChainState& state) {
+    show_heading(dialog, state, "File : " + state.job_name);
+    dialog.lines({"     package \"R.I.X\" (Rixamon rev 3.0) : modulo principale", "",
+                  "  -  K1  introduzione dati",
+                  "  -  K2  correzione dati generali e input singoli controventi",
+                  "  -  K3  esecuzione (grafica generale e calcolo ripartizione)",
+                  "  -  K4  esecuzione (calcolo ripartizione)",
+                  "  -  K5  scelta del file su cui operare", "  -  K6  cancellazione di un file",
+                  "  -  K7  accesso al modulo PESI (calcolo masse d'impalcato e forze sismiche)",
+                  "  -  K8  accesso al modulo di gestione dei GRAFICI e delle RELAZIONI",
+                  "  -  K9  accesso al modulo gestione pilastri e scarichi in fondazione", "",
+                  "  -  K10 ritorno al modulo TIRN"});
+    show_error_notice(dialog, state);
+    return dialog.read_menu_key(
+        "1Input  2Corr  3RUNGraf  4RUN  5File  6Canc  7Pesi  8RelGraf  9Pilast    10 FINE");
+}
+
+bool needs_building_file(int choice) {
+    return choice == correction || choice == run_with_drawings || choice == run ||
+           choice == columns;
+}
+
+Program hand_over(Dialog& dialog, Program successor) {
+    if (dialog.state().uses_printer()) {
+        prepare_printer(dialog);
+    }
+    dialog.show_wait_message();
+    return successor;
+}
+
+Program return_to_frames(Dialog& dialog, ChainState& state) {
+    dialog.show_wait_message();
+    state.run_mode = RunMode::no_job;
+    return Program::tirnauto;
+}
+
+}  // namespace
+
+Program rix_auto(Machine& machine, ChainState& state, FrameModel&) {
+    Dialog dialog(machine, state);
+    state.status_word = StatusWord::bracing;
+    show_heading(dialog, state, "");
+    if (state.run_mode == RunMode::no_job) {
+        state.run_mode = RunMode::print_only;
+        choose_building(dialog, state);
+    }
+    while (true) {
+        const int choice = read_main_menu(dialog, state);
+        if (needs_building_file(choice) && !building_exists(dialog, building_name(state))) {
+            refuse(dialog, "     Non puoi eseguire questa operazione   !!!");
+            continue;
+        }
+        switch (choice) {
+            case input: enter_building(dialog); break;
+            case correction:
+                if (read_and_correct(dialog) == AfterCorrection::frame_package) {
+                    return return_to_frames(dialog, state);
+                }
+                break;
+            case run_with_drawings: return hand_over(dialog, Program::rix_draw);
+            case run: return hand_over(dialog, Program::rix_ripa);
+            case other_building: choose_building(dialog, state); break;
+            case deletion: delete_a_building(dialog); break;
+            case masses: return hand_over(dialog, Program::rix_pesi);
+            case reports: return hand_over(dialog, Program::rix_rel);
+            case columns: return hand_over(dialog, Program::rix_pila);
+            default: return return_to_frames(dialog, state);
+        }
+    }
+}
+
+}  // namespace tirn::bracing

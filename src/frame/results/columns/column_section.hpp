@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "shared/cracked_section.hpp"
+#include "shared/numbered.hpp"
 
 // A rectangle with the same steel on two opposite faces, under axial force and bending.
 
@@ -40,7 +40,7 @@ std::optional<ColumnStresses> check_column_section(const ColumnSection& section,
 struct ColumnDesign {
     double steel = 0;                      // cmq on each face
     double minimum_steel = 0;              // cmq in all, by the regulations; not imposed
-    std::vector<ColumnStresses> stresses;  // under each set of forces
+    Numbered<ColumnStresses> stresses;  // under each set of forces
 };
 
 /// The steel under which no set of forces exceeds an allowable stress by a whole kg/cmq. Nothing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "bracing/columns/building_column.hpp"
+#include "frame/run/archive/column_force_file.hpp"
+
+// From the columns of single frames to those of the building.
+
+namespace tirn::bracing {
+
+/// How a frame lies in the plan.
+struct FrameBearing {
+    double sin = 1;  // of the frame's own x axis, with which its moments turn
+    double cos = 0;
+    double alpha = 0;  // rad, of its line: from 0 up to 180 degrees
+
+    explicit FrameBearing(const FrameColumnForces& frame);
+
+    /// A steep frame runs along the y' axis of its columns, a flat one along x'.
+    bool is_steep() const { return alpha >= upright_angle; }
+    double column_angle() const { return is_steep() ? alpha : alpha + upright_angle; }
+};
+
+/// Adds a frame's columns to the building's list, which is sorted by number and keeps the higher
+/// of two top orders. Gives the numbers of the columns that had another top order there.
+std::vector<int> merge_column_list(std::vector<ArchivedColumn>& list,
+                                   std::span<const ArchivedColumn> frame_columns);
+
+/// A column without sections or forces, as the first frame through it turns it.
+BuildingColumn empty_column(ArchivedColumn listed, const FrameColumnForces& first_frame);
+
+/// Adds what one frame knows of a column: forces, sections and orientation.
+void add_frame_to_column(BuildingColumn& column, const FrameColumnForces& frame);
+
+}  // namespace tirn::bracing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "bracing/columns/building_column.hpp"
+#include "bracing/building/building.hpp"
+#include "frame/run/archive/column_force_file.hpp"
+#include "platform/files.hpp"
+#include "shared/chain_state.hpp"
+
+namespace tirn::bracing {
+
+/// What the assembly of a building consists of.
+struct ColumnIndex {
+    int load_condition_count = 1;
+    ColumnProgress assembly_state = ColumnProgress::assembled;
+    std::vector<ArchivedColumn> columns;  // by ascending number
+
+    friend bool operator==(const ColumnIndex&, const ColumnIndex&) = default;
+};
+
+/// The files of the building in hand, in the data folder: the index `name.EP`, the sizes `name.DP`,
+/// and `name.<number>` for each column. One that is missing or damaged throws an `Error`.
+class ColumnFiles {
+public:
+    ColumnFiles(const Files& files, const CommonState& state) : files_(files), state_(state) {}
+
+    ColumnIndex read_index() const;
+    void write_index(const ColumnIndex& index) const;
+
+    BuildingColumn read_column(int number, int load_condition_count) const;
+    /// All those of the index, in its order.
+    std::vector<BuildingColumn> read_columns(const ColumnIndex& index) const;
+    void write_column(const BuildingColumn& column) const;
+
+    /// Writes the sizes file, and gives the totals that the building file keeps.
+    AssemblyBlocks write_sizes(const ColumnIndex& index) const;
+
+    /// Deletes them all. Without a readable index the column files stay, to be replaced.
+    void remove_all() const;
+
+private:
+    std::string path(std::string_view extension) const;
+
+    const Files& files_;
+    const CommonState& state_;
+};
+
+}  // namespace tirn::bracing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "frame/model/calc_options.hpp"
+#include "frame/results/columns/column_section.hpp"
+#include "shared/cracked_section.hpp"
+
+// What the designs of beams, of columns and of a building's columns all say in the same way.
+
+namespace tirn {
+
+inline AllowableStresses allowable_stresses(const BendingParams& params) {
+    return {params.sigma_c, params.sigma_f, params.modular_ratio};
+}
+
+/// Printed in place of the numbers of a section for which there is no design.
+inline constexpr std::string_view undesignable_text = "ATTENZIONE : sezione non progettabile !!!";
+/// The second line of its entry in the error log.
+inline constexpr std::string_view undesignable_advice =
+    "rivedere le dimensioni, il copriferro ed i parametri di progetto";
+
+constexpr std::string_view state_text(SectionState state) {
+    switch (state) {
+        case SectionState::cracked: return " parzial.";
+        case SectionState::fully_reacting: return " c.reage.";
+        case SectionState::no_axial_force: break;
+    }
+    return " N nullo ";
+}
+
+}  // namespace tirn

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "frame/model/calc_options.hpp"
 #include "frame/results/columns/column_section.hpp"
+#include "frame/run/error_log.hpp"
 #include "shared/cracked_section.hpp"
 
 // What the designs of beams, of columns and of a building's columns all say in the same way.
@@ -16,9 +18,11 @@ inline AllowableStresses allowable_stresses(const BendingParams& params) {
 
 /// Printed in place of the numbers of a section for which there is no design.
 inline constexpr std::string_view undesignable_text = "ATTENZIONE : sezione non progettabile !!!";
-/// The second line of its entry in the error log.
-inline constexpr std::string_view undesignable_advice =
-    "rivedere le dimensioni, il copriferro ed i parametri di progetto";
+
+inline void log_undesignable(ErrorLog& log, const std::string& place) {
+    log.append_error_log(std::string(undesignable_text) + " (" + place + ")",
+                         "rivedere le dimensioni, il copriferro ed i parametri di progetto");
+}
 
 constexpr std::string_view state_text(SectionState state) {
     switch (state) {

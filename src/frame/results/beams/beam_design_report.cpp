@@ -1,0 +1,103 @@
+#include "frame/results/beams/beam_design_report.hpp"
+
+#include "frame/results/element_labels.hpp"
+
+namespace tirn {
+namespace {
+
+void print_minimum_moments(TextOutput& report, const BeamParams& params) {
+    report.line("Momenti minimi di calcolo assunti :");
+    if (params.span_divisor != 0) {
+        report.print("  M.min. in campata=+q x L^2/" + free_form(params.span_divisor) + "       ");
+    }
+    if (params.support_divisor != 0) {
+        report.print("  M.min. sui   nodi=-q x L^2/" + free_form(params.support_divisor));
+    }
+    report.line();
+}
+
+void print_station(TextOutput& report, std::string_view name, const BeamStation& station) {
+    report.print(name);
+    report.print("+###### +###### ###.# ###.# ###.#  ###  ####", station.moments.least,
+                 station.moments.greatest, station.upper_steel, station.lower_steel,
+                 station.stresses.neutral_axis, station.stresses.concrete, station.stresses.steel);
+}
+
+void print_end_shear(TextOutput& report, const EndShear& shear) {
+    report.line(" +######  ##.## ##.#", shear.force, shear.stress, shear.steel);
+}
+
+void warn_of_excess_shear(TextOutput& report, Machine& machine,
+                          const Configuration& configuration) {
+    machine.beep();
+    report.tab(25);
+    report.line(configuration.printer_code(PrinterCode::emphasis_on) +
+                "!!!   TAUMAX > TAUB1   !!!" +
+                configuration.printer_code(PrinterCode::emphasis_off));
+    machine.beep();
+}
+
+void print_shear_steel(TextOutput& report, const ShearDesign& shear) {
+    report.line("Armatura a Taglio :   Z      Z+dZ   Max.Scor.   Afp     Afst/m");
+    for (const ShearStretch& stretch : shear.stretches) {
+        const bool at_end =
+            &stretch == &shear.stretches.front() || &stretch == &shear.stretches.back();
+        if (at_end || stretch.beyond_concrete) {
+            report.line("                    ##.##   ##.##   +######    ##.##    ##.##",
+                        stretch.from, stretch.to, stretch.sliding_force, stretch.bent_bars,
+                        stretch.stirrups);
+        }
+    }
+    report.line();
+}
+
+}  // namespace
+
+void print_beam_design_heading(TextOutput& report, const BeamParams& params) {
+    const BendingParams& bending = params.bending;
+    report.lines(
+        {"", "# Progetto  delle  armature  delle  travi  a  flessione  e  a  taglio #", ""});
+    if (params.tau_b0 == 0 && params.tau_b1 == 0) {
+        report.line("sigmac=#### kg/cmq   sigmaf=##### kg/cmq   n=Ef/Ec=##", bending.sigma_c,
+                    bending.sigma_f, bending.modular_ratio);
+    } else {
+        report.line("sigmac=####  sigmaf=#####  taub0=###.##  taub1=###.## kg/cmq  n=Ef/Ec=##",
+                    bending.sigma_c, bending.sigma_f, params.tau_b0, params.tau_b1,
+                    bending.modular_ratio);
+    }
+    report.line();
+    if (params.span_divisor != 0 || params.support_divisor != 0) {
+        print_minimum_moments(report, params);
+    }
+    report.line();
+}
+
+void print_beam_title(TextOutput& report, const Frame& frame, int member,
+                      const BeamSection& section) {
+    report.line(R"(asta n. \             \sez.: B=### H=### d=##.# [cm] \                       \)",
+                member_label(frame, member), section.width, section.depth, section.cover,
+                beam_location(frame, frame.members[member]));
+}
+
+void print_beam_design(TextOutput& report, Machine& machine, const Configuration& configuration,
+                       const BeamParams& params, const BeamDesign& design) {
+    report.line("          M(-)    M(+)   Afs   Afi   xc    sc   sf     Tmax   tau   AfT");
+    print_station(report, "A sin. ", design.left);
+    print_end_shear(report, design.shear.at_i);
+    print_station(report, "Campata", design.span);
+    report.line();
+    print_station(report, "A des. ", design.right);
+    print_end_shear(report, design.shear.at_j);
+    report.line();
+
+    const double tau = design.shear.greatest_stress();
+    if (tau <= params.tau_b0 || params.tau_b1 == 0) {
+        return;
+    }
+    if (tau > params.tau_b1) {
+        warn_of_excess_shear(report, machine, configuration);
+    }
+    print_shear_steel(report, design.shear);
+}
+
+}  // namespace tirn

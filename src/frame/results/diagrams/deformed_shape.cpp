@@ -1,0 +1,74 @@
+#include "frame/results/diagrams/deformed_shape.hpp"
+
+#include <cmath>
+
+#include "frame/run/forces/node_displacements.hpp"
+
+namespace tirn {
+namespace {
+
+/// A node, and what is rigidly joined to it.
+struct MovedNode {
+    Point position;
+    NodeDisplacement displacement;
+
+    MovedNode(const FrameModel& frame, int node, int row)
+        : position(position_of(frame.nodes[node])),
+          displacement(node_displacement_rows(frame.run, node)[row]) {}
+
+    Point carry(Point point, double scale) const {
+        const double turn = 100 * displacement.rotation;  // cm for each m of arm
+        return {point.x + scale * (displacement.x - turn * (point.y - position.y)),
+                point.y + scale * (displacement.y + turn * (point.x - position.x))};
+    }
+    Point moved(double scale) const { return carry(position, scale); }
+};
+
+}  // namespace
+
+DeformedMember deformed_member(const FrameModel& frame, const Member& member,
+                               const SolvedMember& solved, int row, double scale, int intervals) {
+    const MovedNode i(frame, member.node_i, row);
+    const MovedNode j(frame, member.node_j, row);
+    const auto [end_i, end_j, sine, cosine] = solved.axis;
+
+    MemberEndForces near_end = solved.rows[row];
+    FarEndMotion far_end{j.displacement.across(sine, cosine), j.displacement.rotation};
+    if (member.has_end_zones()) {  // the chord already carries its own share of their rotation
+        const double chord_rotation =
+            (far_end.transverse_disp - near_end.transverse_disp_i) / (100 * solved.length);
+        near_end.rotation_i -= chord_rotation;
+        far_end.rotation -= chord_rotation;
+    }
+    const MemberSpan span(solved.properties, near_end);
+
+    const Point start = i.carry(end_i, scale);
+    const Point end = j.carry(end_j, scale);
+    const double direction = std::atan2(end.y - start.y, end.x - start.x);
+    const Point along{std::cos(direction), std::sin(direction)};
+    const double stretch = span.axial_displacement_at(solved.length);
+
+    DeformedMember shape{i.moved(scale), j.moved(scale), {}};
+    for (const int station : Range{0, intervals}) {
+        const double share = static_cast<double>(station) / intervals;
+        const double x = share * solved.length;
+        const double u = scale * (span.axial_displacement_at(x) - share * stretch);
+        const double w = scale * span.deflection_at(x, far_end);
+        shape.axis.push_back({std::lerp(start.x, end.x, share) + u * along.x - w * along.y,
+                              std::lerp(start.y, end.y, share) + u * along.y + w * along.x});
+    }
+    return shape;
+}
+
+Polyline deformed_panel(const FrameModel& frame, const Panel& panel, int row, double scale) {
+    // Both corners of a level move along x with the left one.
+    const auto corner = [&](int node, int left_node) {
+        MovedNode moved(frame, node, row);
+        moved.displacement.x = MovedNode(frame, left_node, row).displacement.x;
+        return moved.moved(scale);
+    };
+    const auto [is, id, js, jd] = panel.corners;
+    return {corner(is, is), corner(js, js), corner(jd, js), corner(id, is), corner(is, is)};
+}
+
+}  // namespace tirn

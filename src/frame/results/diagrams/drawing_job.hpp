@@ -1,0 +1,24 @@
+#pragma once
+
+#include "frame/results/diagrams/solved_member.hpp"
+#include "frame/results/picture_file.hpp"
+#include "platform/machine.hpp"
+#include "shared/chain_state.hpp"
+#include "shared/drawing.hpp"
+
+namespace tirn {
+
+/// What every picture of a job is drawn from, and the way in which each one ends.
+struct DrawingJob {
+    Machine& machine;
+    const ChainState& state;
+    const FrameModel& frame;
+    DrawingColours colours;
+    Numbered<SolvedMember> members;
+
+    /// The pictures on the screen go to their files, or to the printer, as the routing says.
+    void end_picture(PictureKind kind, int number, const FramePicture& picture) const;
+    void end_picture(PictureKind kind, int number, const BeamLinePicture& picture) const;
+};
+
+}  // namespace tirn

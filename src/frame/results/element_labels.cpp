@@ -1,0 +1,75 @@
+#include "frame/results/element_labels.hpp"
+
+#include <algorithm>
+
+#include "shared/numbers.hpp"
+
+namespace tirn {
+namespace {
+
+std::string within(std::size_t field_width, const std::string& label) {
+    if (label.size() <= field_width) {
+        return label;
+    }
+    std::string tight;
+    for (const char character : label) {
+        if (character >= '0' && character <= '9' && tight.ends_with(' ')) {
+            tight.pop_back();
+        }
+        tight += character;
+    }
+    return tight;
+}
+
+std::string number_or_hashes(int number) {
+    return number == 0 ? "##" : number_text(number);
+}
+
+}  // namespace
+
+std::string member_label(const Frame& frame, int member) {
+    return within(15, number_text(member) + " [" + number_text(frame.members[member].node_i) +
+                          " - " + number_text(frame.members[member].node_j) + "]");
+}
+
+std::string beam_location(const Frame& frame, const Member& member) {
+    const Node& i = frame.nodes[member.node_i];
+    const Node& j = frame.nodes[member.node_j];
+    std::string label;
+    if (i.floor != 0 && i.floor == j.floor) {
+        label = "[imp." + number_text(i.floor);
+    }
+    if (i.column_line != 0 || j.column_line != 0) {
+        label += label.empty() ? "[pil." : " pil.";
+        label += number_or_hashes(i.column_line) + "-" + number_or_hashes(j.column_line);
+    }
+    return label.empty() ? label : " " + label + "]";
+}
+
+std::string column_location(const Frame& frame, const Member& member) {
+    const Node& i = frame.nodes[member.node_i];
+    const Node& j = frame.nodes[member.node_j];
+    if (i.column_line == 0 || i.column_line != j.column_line) {
+        return "";
+    }
+    std::string label = " [pil." + number_text(i.column_line);
+    if (i.floor != 0 || j.floor != 0) {
+        label += " imp." + number_or_hashes(i.floor) + " - " + number_or_hashes(j.floor);
+    }
+    return within(22, label + "]");
+}
+
+std::string panel_location(const Frame& frame, const Panel& panel) {
+    const int line = frame.nodes[panel.corners.is].column_line;
+    const bool shared = std::ranges::all_of(
+        panel.corners.all(), [&](int node) { return frame.nodes[node].column_line == line; });
+    return line != 0 && shared ? " [pil." + number_text(line) + "]" : "";
+}
+
+std::string level_location(const Frame& frame, int left_node, int right_node) {
+    const int floor = frame.nodes[left_node].floor;
+    return floor != 0 && floor == frame.nodes[right_node].floor ? "[imp." + number_text(floor) + "]"
+                                                                : "";
+}
+
+}  // namespace tirn

@@ -1,7 +1,6 @@
 #include "frame/results/element_labels.hpp"
 
-#include <algorithm>
-
+#include "frame/run/element_places.hpp"
 #include "shared/numbers.hpp"
 
 namespace tirn {
@@ -36,8 +35,8 @@ std::string beam_location(const Frame& frame, const Member& member) {
     const Node& i = frame.nodes[member.node_i];
     const Node& j = frame.nodes[member.node_j];
     std::string label;
-    if (i.floor != 0 && i.floor == j.floor) {
-        label = "[imp." + number_text(i.floor);
+    if (const int floor = common_floor(frame, {member.node_i, member.node_j}); floor != 0) {
+        label = "[imp." + number_text(floor);
     }
     if (i.column_line != 0 || j.column_line != 0) {
         label += label.empty() ? "[pil." : " pil.";
@@ -49,7 +48,7 @@ std::string beam_location(const Frame& frame, const Member& member) {
 std::string column_location(const Frame& frame, const Member& member) {
     const Node& i = frame.nodes[member.node_i];
     const Node& j = frame.nodes[member.node_j];
-    if (i.column_line == 0 || i.column_line != j.column_line) {
+    if (common_column_line(frame, {member.node_i, member.node_j}) == 0) {
         return "";
     }
     std::string label = " [pil." + number_text(i.column_line);
@@ -60,15 +59,14 @@ std::string column_location(const Frame& frame, const Member& member) {
 }
 
 std::string panel_location(const Frame& frame, const Panel& panel) {
-    const int line = frame.nodes[panel.corners.is].column_line;
-    const bool shared = std::ranges::all_of(
-        panel.corners.all(), [&](int node) { return frame.nodes[node].column_line == line; });
-    return line != 0 && shared ? " [pil." + number_text(line) + "]" : "";
+    const auto [is, id, js, jd] = panel.corners;
+    const int line = common_column_line(frame, {is, id, js, jd});
+    return line != 0 ? " [pil." + number_text(line) + "]" : "";
 }
 
 std::string level_location(const Frame& frame, int left_node, int right_node) {
-    const int floor = frame.nodes[left_node].floor;
-    return floor != 0 && floor == frame.nodes[right_node].floor ? "[imp." + number_text(floor) + "]"
+    const int floor = common_floor(frame, {left_node, right_node});
+    return floor != 0 ? "[imp." + number_text(floor) + "]"
                                                                 : "";
 }
 

@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <map>
+
+#include "bracing/building/building_file.hpp"
+#include "bracing/building/building_name.hpp"
+#include "bracing/columns/assembly/assembly_report.hpp"
+#include "bracing/columns/assembly/frame_archives.hpp"
+#include "bracing/columns/assembly/section_review.hpp"
+#include "bracing/programs.hpp"
+#include "frame/model/settings_files.hpp"
+#include "frame/run/interruption.hpp"
+#include "shared/completion_stamp.hpp"
+
+namespace tirn::bracing {
+namespace {
+
+/// By column number.
+std::map<int, BuildingColumn> assemble_columns(const FrameArchives& archives, Report& report,
+                                               bool print_details) {
+    std::map<int, BuildingColumn> columns;
+    for (const auto& [name, frame] : archives.frames) {
+        if (print_details) {
+            print_frame_bearing(report, name, FrameBearing(frame));
+        }
+        for (const ArchivedColumn& met : frame.columns) {
+            if (!columns.contains(met.column)) {
+                columns[met.column] = empty_column(
+                    *std::ranges::find(archives.index.columns, met.column, &ArchivedColumn::column),
+                    frame);
+            }
+            add_frame_to_column(columns[met.column], frame);
+            if (print_details) {
+                print_assembled_column(report, columns[met.column]);
+            }
+        }
+    }
+    return columns;
+}
+
+/// Whether the assembly was made. The files say at every moment how far it has come: none, then
+/// assembled, then reviewed.
+bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
+    Machine& machine = dialog.machine();
+    const std::string building_path = state.data_folder + state.job_name;
+    read_print_options(machine.files, state);
+    Building building = read_building_file(machine.files, building_path);
+    auto archives = gather_frame_archives(machine, state, building, report);
+    if (!archives) {
+        return false;
+    }
+
+    const ColumnFiles files(machine.files, state);
+    if (building.assembly_blocks[1] != 0) {
+        building.assembly_blocks = {};
+        write_building_file(machine.files, building_path, building);
+        files.remove_all();
+    }
+    auto columns = assemble_columns(*archives, report, state.print_options.archived_forces);
+    for (const auto& [number, column] : columns) {
+        files.write_column(column);
+    }
+    files.write_index(archives->index);
+    building.assembly_blocks = files.write_sizes(archives->index);
+    write_building_file(machine.files, building_path, building);
+
+    for (auto& [number, column] : columns) {
+        review_column(dialog, column);
+        files.write_column(column);
+    }
+    archives->index.assembly_state = ColumnProgress::reviewed;
+    files.write_index(archives->index);
+    return true;
+}
+
+}  // namespace
+
+Program rix_asse(Machine& machine, ChainState& state, FrameModel&) {
+    Dialog dialog(machine, state);
+    auto report = open_report(machine, state, result_file_name(state.report_folder, state, "ASS"),
+                              Report::Opening::create);
+    Program successor = Program::rix_auto;
+    try {
+        if (assemble_building(dialog, state, report)) {
+            successor = Program::rix_pila;
+        } else {
+            machine.beep();
+        }
+    } catch (const Error& error) {
+        if (!is_fault_of_data(error)) {
+            throw;
+        }
+        report_interruption(machine, state, report, error);
+    }
+    write_completion_stamp(machine, state, report, ElapsedTime::omitted);
+    return successor;
+}
+
+}  // namespace tirn::bracing

@@ -19,14 +19,18 @@ void Frame::clear_distributed_loads() {
     }
 }
 
+void Frame::clear_floor_forces() {
+    for (Floor& floor : floors) {
+        floor.force = {};
+    }
+}
+
 void Frame::clear_loads() {
     for (Node& node : nodes) {
         node.load = {};
     }
-    for (Floor& floor : floors) {
-        floor.force = {};
-    }
     clear_distributed_loads();
+    clear_floor_forces();
     load_condition_count = 0;
 }
 

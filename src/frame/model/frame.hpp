@@ -51,6 +51,7 @@ struct Frame {
     }
 
     void clear_distributed_loads();
+    void clear_floor_forces();
     /// Nodal loads, distributed loads and floor forces, and with them the load conditions.
     void clear_loads();
     /// Gives every member and panel, and those to come, this material.

@@ -39,7 +39,8 @@ struct SectionValues {
     friend bool operator==(SectionValues, SectionValues) = default;
 };
 
-enum class ProfileKind { undefined, rectangle, tee, generic, circle };
+/// Numbered as the user chooses them.
+enum class ProfileKind { undefined = 0, rectangle = 1, tee = 2, generic = 3, circle = 4 };
 
 /// A cross-section, given by its shape or, when generic, by its values.
 struct Profile {

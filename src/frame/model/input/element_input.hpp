@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "frame/model/frame.hpp"
+#include "frame/model/input/frame_prompts.hpp"
+#include "shared/dialog.hpp"
+
+namespace tirn {
+
+/// What was said once for all the elements of a frame. A 0 is asked element by element.
+struct CommonElementData {
+    int profile = 0;
+    ElementCode code{};
+    CommonSubgrades subgrades{};
+};
+
+CommonElementData ask_common_element_data(Dialog& dialog, const Frame& frame);
+
+/// Every member, every panel, or both. Their loads stay.
+void input_elements(Dialog& dialog, Frame& frame, const CommonElementData& common);
+
+/// Runs the one input that applies to the frame; when both do, `menu` offers them until 0.
+void input_members_or_panels(Dialog& dialog, const Frame& frame,
+                             std::initializer_list<std::string_view> menu,
+                             const std::function<void()>& for_members,
+                             const std::function<void()>& for_panels);
+
+// The steps that a correction takes too.
+
+/// Two different nodes, asked under `heading` as `lead` followed by "i " and "j ".
+void input_member_ends(Dialog& dialog, Member& member, int node_count, const std::string& heading,
+                       const std::string& lead);
+/// The offsets or subgrades that the member's code calls for.
+void input_member_details(Dialog& dialog, Member& member, const CommonSubgrades& common);
+
+void input_panel_corners(Dialog& dialog, Frame& frame, int number);
+void input_panel_size(Dialog& dialog, Panel& panel);
+void input_panel_profile(Dialog& dialog, Panel& panel);
+
+}  // namespace tirn

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "shared/dialog.hpp"
+
+namespace tirn {
+
+/// Going through numbered items to correct them: key 1 passes to the next, key 10 leaves.
+struct ItemWalk {
+    std::string_view key_line;
+    std::vector<int> correcting_keys;
+    std::function<void(int item)> show;
+    std::function<void(int item, int key)> correct;  // after which the item is shown again
+};
+
+/// Says whether any correcting key was pressed.
+bool walk_items(Dialog& dialog, Range items, const ItemWalk& walk);
+
+}  // namespace tirn

@@ -1,0 +1,88 @@
+#include "frame/model/input/node_input.hpp"
+
+#include <algorithm>
+
+#include "frame/model/input/frame_prompts.hpp"
+
+namespace tirn {
+namespace {
+
+/// A floor that the frame does not reach starts the node again.
+void input_position(Dialog& dialog, Frame& frame, int number) {
+    Node& node = frame.nodes[number];
+    const std::string n = free_form(number);
+    for (;;) {
+        dialog.lines({"", "nodo n." + n + " ;  imposta :"});
+        node.x = dialog.ask_real(" x( " + n + " ) ");
+        node.y = dialog.ask_real(" y( " + n + " ) ");
+        node.floor = frame.floors.empty() ? 0 : dialog.ask_integer(" Impalcato ");
+        if (node.floor <= frame.floor_count()) {
+            return;
+        }
+        dialog.beep();
+    }
+}
+
+int ask_column_line(Dialog& dialog) {
+    return dialog.ask_signed_integer(" Pilastro ",
+                                     [](int line) { return column_lines.contains(line); });
+}
+
+}  // namespace
+
+void input_nodes(Dialog& dialog, Frame& frame, bool with_column_lines) {
+    dialog.clear();
+    dialog.lines({"Input caratteristiche nodali : attenzione questa routine modifica i codici",
+                  "master - slave (se precedentemente impostati) ponendo automaticamente",
+                  "ciascun nodo slave dell'impalcato di appartenenza"});
+    for (const int number : frame.nodes.numbers()) {
+        input_position(dialog, frame, number);
+        Node& node = frame.nodes[number];
+        node.master = node.floor;
+        node.column_line = with_column_lines ? ask_column_line(dialog) : 0;
+        dialog.blank_lines(2);
+    }
+}
+
+void input_restraints(Dialog& dialog, Frame& frame) {
+    for (;;) {
+        dialog.clear();
+        dialog.line("definizione codici di vincolo :");
+        const int number =
+            dialog.ask_integer("(0 = fine input) nodo vincolato n.", Range{0, frame.node_count()});
+        if (number == 0) {
+            return;
+        }
+        dialog.locate(std::max(8, dialog.screen().cursor().row), 1);  // below any refused answers
+        frame.nodes[number].restraint =
+            ask_restraint(dialog, "imposta il codice di vincolo del nodo n." + free_form(number));
+    }
+}
+
+void input_masters(Dialog& dialog, Frame& frame) {
+    dialog.clear();
+    dialog.line("operatore MASTER - SLAVE :");
+    for (;;) {
+        dialog.line();
+        const int number =
+            dialog.ask_integer("(0 = fine procedura) nodo n.", Range{0, frame.node_count()});
+        if (number == 0) {
+            return;
+        }
+        dialog.lines({"", "(0 : nodo libero , >0 : master = impalcato , <0 : master = nodo)"});
+        frame.nodes[number].master =
+            ask_master(dialog, "nodo" + free_form(number) + " : imposta il codice master ", frame);
+    }
+}
+
+void input_floor_masters(Dialog& dialog, Frame& frame) {
+    for (int floor = frame.floor_count(); floor >= 1; --floor) {
+        const std::string k = free_form(floor);
+        dialog.lines({"", "Impalcato " + k});
+        frame.floors[floor].master_node = dialog.ask_integer(
+            "  imposta nodo master (caratteristico) [ 0 = impalcato" + k + "non collegato]",
+            Range{0, frame.node_count()});
+    }
+}
+
+}  // namespace tirn

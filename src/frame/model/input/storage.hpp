@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "frame/model/frame_model.hpp"
+#include "frame/model/settings_files.hpp"
+#include "shared/dialog.hpp"
+
+// Reading and writing while the user watches. A damaged file is named on the screen and left as it
+// is, and nothing is given back; a write that fails can be tried again.
+
+namespace tirn {
+
+/// Reads the job that the heading names; false, with the frame as it was, if it cannot be read.
+bool load_job(Dialog& dialog, FrameModel& frame);
+void save_job(Dialog& dialog, const Frame& frame);
+
+/// An empty library when there is no file yet.
+std::optional<SectionLibrary> load_section_library(Dialog& dialog);
+void save_section_library(Dialog& dialog, const SectionLibrary& library);
+
+/// Zeros when there is no file.
+std::optional<DesignDefaults> load_design_defaults(Dialog& dialog);
+
+}  // namespace tirn

@@ -61,8 +61,9 @@ private:
     void carry(T& value) {
         if constexpr (HasFields<T>) {
             constexpr auto listed = std::tuple_size_v<decltype(value.fields())>;
-            static_assert(!archive_detail::has_unlisted_member<T>(std::make_index_sequence<listed>{}),
-                          "fields() must list every member");
+            static_assert(
+                !archive_detail::has_unlisted_member<T>(std::make_index_sequence<listed>{}),
+                "fields() must list every member");
             std::apply(*this, value.fields());
         } else if constexpr (std::is_trivially_copyable_v<T>) {
             bytes(&value, sizeof value);

@@ -59,6 +59,8 @@ public:
 
     /// The colour of a pixel on the screen.
     Colour at(int x, int y) const { return pixels_[index(x, y)]; }
+    /// All of them, row by row.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
     auto fields() { return std::tie(width_, height_, colour_, mapping_, cursor_, pixels_); }
 
@@ -72,6 +74,7 @@ private:
     };
 
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
     void set(int x, int y, Colour colour);
     void draw_line(Pixel from, Pixel to);
     void erase(Pixel top_left, int width, int height);

@@ -11,8 +11,9 @@ struct Moment {
     int day = 1;
     int seconds = 0;  // since midnight
 
-    std::string date_text() const;  ///< dd/mm/yyyy
-    std::string time_text() const;  ///< hh:mm
+    std::string date_text() const;      ///< dd/mm/yyyy
+    std::string time_text() const;      ///< hh:mm
+    std::string sortable_text() const;  ///< yyyymmdd-hhmmss
 
     /// Whole seconds since `start` (seconds since midnight), which may lie before midnight.
     int seconds_since(int start) const;

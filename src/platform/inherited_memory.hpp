@@ -25,7 +25,7 @@ public:
     auto fields() { return std::tie(descriptor_); }
 
 private:
-    void write_at(std::size_t offset, std::string_view bytes);
+    void write_at(int origin, std::string_view bytes);
 
     int descriptor_ = -1;  // none until something is stored
 };

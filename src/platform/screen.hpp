@@ -66,6 +66,7 @@ public:
     /// Confines scrolling and clearing to these rows, and puts the cursor at their start.
     void set_text_window(int top, int bottom);
     void reset_text_window() { set_text_window(1, rows_); }
+    int window_top() const { return top_; }
 
     /// Clears the text window, pixels included, and puts the cursor at its start.
     void clear();
@@ -85,14 +86,22 @@ public:
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 
+    /// The pixel rows of a text row, in a graphics mode.
+    int cell_height() const { return canvas_.height() / rows_; }
+
     Cell cell(int row, int column) const { return cells_[index(row, column)]; }
     /// A row as text, without its trailing blanks.
     std::string row_text(int row) const;
+
+    /// Shows again what an earlier copy of the screen holds.
+    void restore(const Screen& earlier);
 
     /// From now on, everything printed is also kept as running text.
     void keep_transcript() { transcript_.kept = true; }
     /// The running text since the last call.
     std::string take_transcript();
+    /// Ends its last line, if that is still open.
+    void end_transcript_line();
 
     auto fields() {
         return std::tie(mode_, rows_, top_, bottom_, cursor_, pen_, cells_, canvas_, transcript_);
@@ -101,21 +110,20 @@ public:
 private:
     struct Transcript {
         bool kept = false;
+        bool line_open = false;
         TextCell end;  // where the last character left the cursor
         std::string text;
 
-        auto fields() { return std::tie(kept, end, text); }
+        auto fields() { return std::tie(kept, line_open, end, text); }
     };
 
     static std::size_t index(int row, int column) {
         return static_cast<std::size_t>(row - 1) * columns + (column - 1);
     }
-    int cell_height() const { return canvas_.height() / rows_; }
     void start_mode(int mode, int rows);
     void put(char32_t character);
     void advance_row();
-    void end_transcript_line();
-    void transcribe(std::string_view text);
+    void transcribe(TextCell start, std::string_view text);
 
     int mode_ = 0;
     int rows_ = standard_rows;

@@ -12,7 +12,8 @@ namespace tirn {
 char32_t take_character(std::string_view& text);
 void append_character(std::string& text, char32_t character);
 
-/// The byte of a character in code page 437: the plain letter for an accent that it lacks, else '?'.
+/// The byte of a character in code page 437: the plain letter for an accent that it lacks, else
+/// '?'.
 unsigned char to_cp437(char32_t character);
 std::string to_cp437(std::string_view text);
 

@@ -4,7 +4,8 @@
 
 namespace tirn {
 
-void write_completion_stamp(Machine& machine, const CommonState& state, Report& report, ElapsedTime elapsed) {
+void write_completion_stamp(Machine& machine, const CommonState& state, Report& report,
+                            ElapsedTime elapsed) {
     if (report.is_printer()) {
         send_page_end(machine, state);
     } else {
@@ -12,10 +13,10 @@ void write_completion_stamp(Machine& machine, const CommonState& state, Report& 
         report.line();
         report.line("elaborazione completata il giorno " + now.date_text() + " alle ore " +
                     now.time_text());
-if (elapsed == ElapsedTime::stated) {
-        report.line("tempo di elaborazione : " +
-                    free_form(now.seconds_since(state.run_start_time)) + " [sec]");
-}
+        if (elapsed == ElapsedTime::stated) {
+            report.line("tempo di elaborazione : " +
+                        free_form(now.seconds_since(state.run_start_time)) + " [sec]");
+        }
     }
     report.close();
 }

@@ -62,7 +62,7 @@ struct GraphicsRow {
 struct VideoTable {
     TextScreenRow text;
     Numbered<GraphicsRow> modes;  // mode k stands in row k + 1
-    int active = 1;               // number in `modes`
+    int active = 1;               // number in `modes`; 0 when there is none
     int columns = 10;             // as many as the file holds
 
     auto fields() { return std::tie(text, modes, active, columns); }
@@ -85,8 +85,8 @@ struct Configuration {
     std::string printer_device;
     std::string revision_text;
 
-    /// The active graphics mode.
-    const GraphicsRow& graphics() const { return video_table.modes[video_table.active]; }
+    /// The active graphics mode. With a table that has none, throws `illegal_call`.
+    const GraphicsRow& graphics() const;
     int graphics_row() const { return video_table.active + 1; }
     double graphics_scale() const { return graphics().aspect_calibrated / 1000.0; }
 

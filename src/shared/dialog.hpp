@@ -115,7 +115,9 @@ public:
 
     /// Tells the user how to come back, and runs the shell. The caller redraws the screen.
     void open_shell();
-    /// Ends the suite with "ERRORE ", the error's number, `label`, and what went wrong.
+    /// Shows "ERRORE ", the error's number, `label`, and what went wrong; gives it as one line.
+    std::string show_error(const Error& error, std::string_view label = "");
+    /// Ends the suite with that.
     [[noreturn]] void fail(const Error& error, std::string_view label = "");
 
 private:

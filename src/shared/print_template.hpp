@@ -26,8 +26,8 @@ namespace tirn {
 /// A number or a text on its way into a field.
 struct TemplateItem {
     template <class Number>
-    requires std::integral<Number> || std::floating_point<Number>
-    TemplateItem(Number number) : value(static_cast<double>(number)) {}
+    requires std::integral<Number> || std::floating_point<Number> TemplateItem(Number number)
+        : value(static_cast<double>(number)) {}
     TemplateItem(std::string_view text) : value(text) {}
     TemplateItem(const std::string& text) : value(std::string_view(text)) {}
     TemplateItem(const char* text) : value(std::string_view(text)) {}

@@ -34,7 +34,11 @@ public:
     [[noreturn]] void reject(std::string_view reason) const;
 
 private:
-    std::string_view next_item();
+    template <class Test>
+    std::string_view take_while(Test passes);
+    bool take(char byte);
+    void start_item();
+    void end_item();
 
     std::string path_;
     std::string bytes_;

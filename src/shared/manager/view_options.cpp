@@ -89,7 +89,8 @@ void print_viewing_mode(Dialog& dialog, ViewingMode mode, int digit, int indent)
         "consultazione grafici a video in serie . . . . . . . opz.",
         "consultazione grafici con stampa in serie  . . . . . opz.",
     }};
-    dialog.line(repeated(" ", indent) + descriptions[static_cast<int>(mode)] + std::to_string(digit));
+    dialog.line(repeated(" ", indent) + descriptions[static_cast<int>(mode)] +
+                std::to_string(digit));
 }
 
 Key read_option_key(Dialog& dialog) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "platform/raster.hpp"
+
+namespace tirn {
+
+/// A picture in ink: row by row, eight dots to a byte, the leftmost in the highest bit.
+struct Bitmap {
+    int width = 0;  // a multiple of 8
+    int height = 0;
+    std::string bits;
+
+    auto fields() { return std::tie(width, height, bits); }
+};
+
+/// Ink wherever the image is not background.
+Bitmap inked(const Raster& image);
+
+/// The ESC/P commands that print a screen 180 mm wide and in proportion.
+std::string escp_bit_image(const Raster& screen);
+
+}  // namespace tirn

@@ -1,0 +1,175 @@
+#include "platform/text.hpp"
+
+#include <algorithm>
+
+namespace tirn {
+namespace {
+
+constexpr std::u32string_view upper_half =
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+
+constexpr std::u32string_view control_symbols = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+
+// What a keyboard can type and the code page lacks, and what stands in for it.
+constexpr std::u32string_view lacking = U"ÀÁÈÌÍÒÓÙÚ‘’“”–";
+constexpr std::string_view substitutes = "AAEIIOOUU''''-";
+
+bool is_continuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+bool is_ascii(std::string_view text) {
+    unsigned char bits = 0;
+    for (const char byte : text) {
+        bits |= static_cast<unsigned char>(byte);
+    }
+    return bits < 0x80;
+}
+
+/// What is left of a text after `count` characters.
+std::string_view after(std::string_view text, int count) {
+    for (; count > 0 && !text.empty(); --count) {
+        take_character(text);
+    }
+    return text;
+}
+
+}  // namespace
+
+char32_t take_character(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) {
+        return lead;
+    }
+    if (lead < 0xC2 || lead > 0xF4) {
+        return '?';
+    }
+    const int followers = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t character = lead & (0x3F >> followers);
+    for (int k = 0; k < followers; ++k) {
+        if (text.empty() || !is_continuation(text.front())) {
+            return '?';
+        }
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character <= 0x10FFFF ? character : '?';
+}
+
+void append_character(std::string& text, char32_t character) {
+    if (character < 0x80) {
+        text += static_cast<char>(character);
+        return;
+    }
+    const int followers = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    text += static_cast<char>(0xFF80 >> followers | character >> 6 * followers);
+    for (int k = followers - 1; k >= 0; --k) {
+        text += static_cast<char>(0x80 | (character >> 6 * k & 0x3F));
+    }
+}
+
+unsigned char to_cp437(char32_t character) {
+    constexpr auto none = std::u32string_view::npos;
+    if (character < 0x80) {
+        return static_cast<unsigned char>(character);
+    }
+    if (const auto place = upper_half.find(character); place != none) {
+        return static_cast<unsigned char>(0x80 + place);
+    }
+    if (const auto place = control_symbols.find(character); place != none) {
+        return static_cast<unsigned char>(place);
+    }
+    const auto place = lacking.find(character);
+    return place != none ? substitutes[place] : '?';
+}
+
+std::string to_cp437(std::string_view text) {
+    if (is_ascii(text)) {
+        return std::string(text);
+    }
+    std::string bytes;
+    while (!text.empty()) {
+        bytes += static_cast<char>(to_cp437(take_character(text)));
+    }
+    return bytes;
+}
+
+std::string from_cp437(std::string_view bytes) {
+    if (is_ascii(bytes)) {
+        return std::string(bytes);
+    }
+    std::string text;
+    for (const unsigned char code : bytes) {
+        append_character(text, code < 0x80 ? code : upper_half[code - 0x80]);
+    }
+    return text;
+}
+
+char32_t cell_character(unsigned char code) {
+    if (code < 0x20) {
+        return control_symbols[code];
+    }
+    if (code == 0x7F) {
+        return U'⌂';
+    }
+    return code < 0x80 ? code : upper_half[code - 0x80];
+}
+
+int text_width(std::string_view text) {
+    int width = 0;
+    for (; !text.empty(); ++width) {
+        take_character(text);
+    }
+    return width;
+}
+
+std::string text_columns(std::string_view text, int first, int count) {
+    text = after(text, first - 1);
+    text.remove_suffix(after(text, count).size());
+    return std::string(text);
+}
+
+std::string fitted(std::string_view text, int width) {
+    return text_columns(text, 1, width) + repeated(" ", width - text_width(text));
+}
+
+std::string repeated(std::string_view text, int count) {
+    std::string result;
+    for (; count > 0; --count) {
+        result += text;
+    }
+    return result;
+}
+
+void overwrite(std::string& line, int column, std::string_view text) {
+    std::string changed = text_columns(line, 1, column - 1);
+    changed += text;
+    changed += after(line, column - 1 + text_width(text));
+    line = text_columns(changed, 1, text_width(line));
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string upper_case(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), [](unsigned char byte) {
+        return static_cast<char>(upper_case(char32_t{byte}));
+    });
+    return result;
+}
+
+char32_t upper_case(char32_t character) {
+    return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
+}
+
+}  // namespace tirn

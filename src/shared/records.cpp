@@ -1,0 +1,147 @@
+#include "shared/records.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+#include "platform/error.hpp"
+#include "platform/text.hpp"
+#include "shared/numbers.hpp"
+
+namespace tirn {
+namespace {
+
+bool is_blank(char byte) {
+    return byte == ' ' || byte == '\t';
+}
+
+bool is_line_end(char byte) {
+    return byte == '\n' || byte == '\r';
+}
+
+bool is_space(char byte) {
+    return is_blank(byte) || is_line_end(byte);
+}
+
+}  // namespace
+
+RecordReader::RecordReader(const Files& files, std::string_view path)
+    : path_(path), bytes_(files.read(path)) {
+    bytes_.erase(bytes_.find_last_not_of("\x1a \t\r\n") + 1);
+}
+
+template <class Test>
+std::string_view RecordReader::take_while(Test passes) {
+    const auto start = position_;
+    while (position_ < bytes_.size() && passes(bytes_[position_])) {
+        ++position_;
+    }
+    return std::string_view(bytes_).substr(start, position_ - start);
+}
+
+bool RecordReader::take(char byte) {
+    const bool found = !at_end() && bytes_[position_] == byte;
+    position_ += found ? 1 : 0;
+    return found;
+}
+
+void RecordReader::start_item() {
+    take_while(is_space);
+    item_start_ = position_;
+    if (at_end()) {
+        throw Error(ErrorNumber::short_file, path_);
+    }
+}
+
+void RecordReader::end_item() {
+    take_while(is_blank);
+    if (!take(',') && !at_end() && !is_line_end(bytes_[position_])) {
+        reject("separatore mancante");
+    }
+}
+
+double RecordReader::real() {
+    start_item();
+    const auto value =
+        parse_number(take_while([](char byte) { return byte != ',' && !is_space(byte); }));
+    if (!value) {
+        reject("numero non valido");
+    }
+    take_while(is_blank);  // blanks alone may part two numbers
+    take(',');
+    return *value;
+}
+
+int RecordReader::integer() {
+    return integer({-INT32_MAX, INT32_MAX});
+}
+
+int RecordReader::integer(Range valid) {
+    const double value = real();
+    if (value < valid.first || value > valid.last) {
+        reject("valore fuori dai limiti");
+    }
+    const auto whole = static_cast<int>(value);
+    if (whole != value) {
+        reject("numero non intero");
+    }
+    return whole;
+}
+
+std::string RecordReader::text() {
+    start_item();
+    std::string_view item;
+    if (take('"')) {
+        item = take_while([](char byte) { return byte != '"' && !is_line_end(byte); });
+        if (!take('"')) {
+            reject("testo non chiuso");
+        }
+    } else {
+        item = trimmed(take_while([](char byte) { return byte != ',' && !is_line_end(byte); }));
+    }
+    end_item();
+    return from_cp437(item);
+}
+
+void RecordReader::end_record() {
+    take_while([](char byte) { return !is_line_end(byte); });
+}
+
+bool RecordReader::at_end() const {
+    return position_ == bytes_.size();
+}
+
+void RecordReader::reject(std::string_view reason) const {
+    const auto line = 1 + std::count(bytes_.data(), bytes_.data() + item_start_, '\n');
+    throw Error(ErrorNumber::damaged_file,
+                path_ + ", riga " + std::to_string(line) + " (" + std::string(reason) + ")");
+}
+
+void RecordWriter::separate() {
+    if (!bytes_.empty() && bytes_.back() != '\n') {
+        bytes_ += ',';
+    }
+}
+
+void RecordWriter::add_real(double value) {
+    separate();
+    append_exact(bytes_, value);
+}
+
+void RecordWriter::add_integer(long long value) {
+    separate();
+    std::array<char, 24> buffer;
+    const char* const end = std::to_chars(buffer.begin(), buffer.end(), value).ptr;
+    bytes_.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+void RecordWriter::add_text(std::string_view text) {
+    separate();
+    auto stored = to_cp437(text);
+    std::ranges::replace(stored, '"', '\'');
+    std::ranges::replace_if(stored, is_line_end, ' ');
+    bytes_ += '"' + stored + '"';
+}
+
+}  // namespace tirn

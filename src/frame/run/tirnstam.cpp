@@ -5,6 +5,7 @@
 #include "frame/run/data/job_review.hpp"
 #include "frame/run/programs.hpp"
 #include "frame/run/scheme/run_scheme.hpp"
+#include "frame/run/waiting_screen.hpp"
 #include "shared/dialog.hpp"
 #include "shared/printing.hpp"
 #include "shared/report.hpp"
@@ -23,14 +24,6 @@ RunSettings read_settings(const Files& files, ChainState& state, FrameModel& fra
     read_print_options(files, state);
     return {read_design_defaults(files, state),
             read_colour_file(files, state.data_folder + "TIRN.COL")};
-}
-
-void show_waiting_screen(Dialog& dialog) {
-    dialog.draw_screen_frame();
-    dialog.show_wait_message(32);
-    if (!dialog.state().prints_reports()) {
-        dialog.line_at(11, 28, "STAMPA SU FILE IN CORSO");
-    }
 }
 
 void name_current_job(Dialog& dialog, ChainState& state) {

@@ -4,6 +4,7 @@
 #include "bracing/columns/manager/design_reports.hpp"
 #include "bracing/columns/manager/force_reports.hpp"
 #include "frame/results/design_common.hpp"
+#include "frame/run/waiting_screen.hpp"
 #include "shared/completion_stamp.hpp"
 
 namespace tirn::bracing {
@@ -15,10 +16,7 @@ std::vector<BuildingColumn> read_columns(Dialog& dialog, const ColumnIndex& inde
 
 Report open_column_report(Dialog& dialog, std::string_view extension) {
     const CommonState& state = dialog.state();
-    dialog.show_wait_message(32);
-    if (!state.prints_reports()) {
-        dialog.line_at(11, 28, "STAMPA SU FILE IN CORSO");
-    }
+    show_waiting_screen(dialog);
     return open_report(dialog.machine(), state,
                        result_file_name(state.report_folder, state, extension),
                        Report::Opening::create);
@@ -43,8 +41,8 @@ void design_column(BuildingColumn& column, const ColumnDesignRequest& request,
             column.column_state = ColumnProgress::designed;
         } else {
             storey.steel.reset();
-            log_undesignable(log, "pilastro" + number_text(column.number) + " ordine" +
-                                      number_text(order));
+            log_undesignable(
+                log, "pilastro" + number_text(column.number) + " ordine" + number_text(order));
         }
         if (report) {
             print_storey_design(*report, state, column, order, request.params, design);

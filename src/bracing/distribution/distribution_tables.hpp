@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bracing/distribution/distribution.hpp"
+#include "bracing/distribution/element_files.hpp"
+#include "shared/text_output.hpp"
+
+// The tables of the distribution report. Each lists its floors from the top down.
+
+namespace tirn::bracing {
+
+void print_floor_actions(TextOutput& report, const Building& building);
+void print_permanent_resultants(TextOutput& report, const Distribution& distribution);
+
+void print_displacements(TextOutput& report, const Distribution& distribution);
+void print_displacements_without_rotation(TextOutput& report, const Distribution& distribution);
+
+void print_element_heading(TextOutput& report, int number, ElementFamily family,
+                           const std::string& name);
+void print_element_shares(TextOutput& report, const BracingElement& element,
+                          const ElementShares& shares);
+
+void print_centres_of_stiffness(TextOutput& report, const Distribution& without_rotation);
+
+}  // namespace tirn::bracing

@@ -1,0 +1,129 @@
+#include "bracing/distribution/element_files.hpp"
+
+#include <algorithm>
+
+#include "frame/model/floor_files.hpp"
+#include "frame/model/job_files.hpp"
+#include "shared/chain_state.hpp"
+
+namespace tirn::bracing {
+namespace {
+
+// The kinds that the floor matrix file of a generic element may declare.
+constexpr int line_kind = 1;
+constexpr int torsional_kind = 2;
+
+ElementFault fault_of(const FloorMatrixFile& file, int kind, const Building& building) {
+    if (!file.matrix) {
+        return ElementFault::matrix_not_computed;
+    }
+    if (file.floor_count > building.floor_count()) {
+        return ElementFault::too_many_floors;
+    }
+    if (kind == line_kind) {
+        return PlanAxis::of(file.plan) ? ElementFault::none : ElementFault::no_plan_line;
+    }
+    return kind == torsional_kind ? ElementFault::none : ElementFault::unknown_kind;
+}
+
+class ElementReader {
+public:
+    ElementReader(const Files& files, const Configuration& folders, const Building& building)
+        : files_(files),
+          folder_(folders.data_folder),
+          building_(building),
+          names_(files.list(folder_, "*.*")) {}
+
+    void read_family(ElementFamily family, std::string_view prefix, ElementRange range) {
+        if (!range.present()) {
+            return;
+        }
+        FamilyFiles found{family};
+        for (const int number : range.numbers()) {
+            const std::string name = numbered_name(prefix, number);
+            if (family == ElementFamily::frame ? has_frame_files(name)
+                                               : exists(name + floor_matrix_extension)) {
+                found.files.push_back(read_element(family, name));
+            }
+        }
+        elements_.families.push_back(std::move(found));
+    }
+
+    BuildingElements take() { return std::move(elements_); }
+
+private:
+    bool exists(const std::string& name) const { return std::ranges::binary_search(names_, name); }
+
+    bool has_frame_files(const std::string& name) {
+        const std::string forces = name + floor_force_extension;
+        const std::string matrix = name + floor_matrix_extension;
+        if (exists(forces) && exists(matrix)) {
+            return true;
+        }
+        if (exists(name) || exists(forces) || exists(matrix)) {
+            elements_.missing_files.push_back(exists(matrix) ? forces : matrix);
+        }
+        return false;
+    }
+
+    ElementFile read_element(ElementFamily family, const std::string& name) {
+        const std::string path = folder_ + name;
+        const auto stored = read_floor_matrix_file(files_, path + floor_matrix_extension);
+        const int kind = family == ElementFamily::generic ? stored.element_kind : line_kind;
+        ElementFile file{name, fault_of(stored, kind, building_)};
+        if (file.fault != ElementFault::none) {
+            return file;
+        }
+        file.element = elements_.usable.push_back(
+            {kind == line_kind ? PlanAxis::of(stored.plan) : std::nullopt, *stored.matrix});
+        if (family == ElementFamily::frame) {
+            file.floors = read_floor_force_file(files_, path + floor_force_extension).floors;
+        }
+        file.floors.resize(stored.floor_count);
+        return file;
+    }
+
+    const Files& files_;
+    const std::string& folder_;
+    const Building& building_;
+    std::vector<std::string> names_;  // a range may hold thousands of numbers, and few files
+    BuildingElements elements_;
+};
+
+FloorForceFile floor_forces(Numbered<Floor> floors, const ElementShares& shares) {
+    for (const int floor : floors.numbers()) {
+        floors[floor].force = {};
+        for (const int condition : shares.numbers()) {
+            floors[floor].force[condition] = shares[condition][floor].force;
+        }
+    }
+    return {AnalysisType::distributed, shares.size(), std::move(floors)};
+}
+
+}  // namespace
+
+BuildingElements read_bracing_elements(const Files& files, const Configuration& folders,
+                                       const Building& building) {
+    ElementReader reader(files, folders, building);
+    reader.read_family(ElementFamily::telo, "TELO", building.telo);
+    reader.read_family(ElementFamily::frame, frame_job_prefix, building.bracing);
+    reader.read_family(ElementFamily::generic, "GENE", building.generic);
+    return reader.take();
+}
+
+void write_element_shares(const Files& files, const Configuration& folders,
+                          const BuildingElements& elements, const Distribution& distribution) {
+    std::vector<FileContent> contents;
+    for (const FamilyFiles& family : elements.families) {
+        for (const ElementFile& file : family.files) {
+            if (file.fault == ElementFault::none) {
+                const auto forces = floor_forces(file.floors, distribution.shares[file.element]);
+                contents.push_back({folders.data_folder + file.name + floor_force_extension,
+                                    floor_force_bytes(forces)});
+            }
+        }
+    }
+    files.write_together(contents);
+}
+
+}  // namespace tirn::bracing

@@ -16,6 +16,10 @@ inline constexpr Range span_counts{1, 20};
 enum class Side { left, right };
 inline constexpr std::array both_sides{Side::left, Side::right};
 
+constexpr Side opposite(Side side) {
+    return side == Side::left ? Side::right : Side::left;
+}
+
 /// One value for each end of a beam or of a span.
 template <class T>
 struct BothSides {
@@ -101,6 +105,10 @@ struct BeamOptions {
     bool has(BeamOption option) const { return (*this)[option] == on_value(option); }
     void set(BeamOption option, bool on) { (*this)[option] = on ? on_value(option) : 0; }
 
+    bool asks_for_diagram() const {
+        return has(BeamOption::moment_diagram) || has(BeamOption::shear_diagram);
+    }
+
     friend bool operator==(const BeamOptions&, const BeamOptions&) = default;
 
 private:
@@ -146,6 +154,12 @@ struct Beam {
     Range supports() const { return {1, span_count() + 1}; }
     int end_support(Side side) const { return side == Side::left ? 1 : span_count() + 1; }
     bool has_cantilever() const { return ends.left.is_cantilever() || ends.right.is_cantilever(); }
+
+    void set_span_sections(SpanSection section) {
+        for (Span& span : spans) {
+            span.section = section;
+        }
+    }
 
     friend bool operator==(const Beam&, const Beam&) = default;
 

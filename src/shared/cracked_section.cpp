@@ -38,6 +38,10 @@ double concrete_moment(const BendingShape& shape, double x) {
 
 }  // namespace
 
+double compressed_inertia(const BendingShape& shape, double neutral_axis) {
+    return concrete_moment<2>(shape, neutral_axis);
+}
+
 CrackedSection cracked_section(const BendingShape& shape, BendingSteel steel,
                                double modular_ratio) {
     if (steel.tension == 0 && steel.compression == 0) {

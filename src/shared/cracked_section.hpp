@@ -59,6 +59,9 @@ struct CrackedSection {
     double inertia = 0;       // cm^4 about it
 };
 
+/// cm^4 of the concrete above a neutral axis, about that axis.
+double compressed_inertia(const BendingShape& shape, double neutral_axis);
+
 /// Both are 0 for a section without steel.
 CrackedSection cracked_section(const BendingShape& shape, BendingSteel steel, double modular_ratio);
 

@@ -14,6 +14,8 @@ namespace tirn::beam {
 struct MomentRange {
     double min = 0;
     double max = 0;
+
+    bool is_nil() const { return min == 0 && max == 0; }
 };
 
 struct SpanEnvelope {

@@ -93,7 +93,7 @@ bool are_usable(const StripParams& params) {
 
 std::optional<SectionDesign> design_section(const SpanSection& section, MomentRange moments,
                                             const StripParams& params) {
-    if (moments.min == 0 && moments.max == 0) {
+    if (moments.is_nil()) {
         return SectionDesign{};
     }
     if (!has_sound_sizes(section, params.cover)) {

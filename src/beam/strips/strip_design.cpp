@@ -60,7 +60,7 @@ DesignedSection design_support(const BeamModel& model, int number, Side side, do
     MomentRange moments = model.envelopes.supports[side == Side::left ? number : number + 1];
     moments.min = std::min(moments.min, -minimum_moment(span, params.support_divisor));
 
-    DesignedSection support{moments, model.envelopes.spans[number].shear[side],
+    DesignedSection support{moments, moments.is_nil() ? 0 : model.envelopes.spans[number].shear[side],
                             design_section(cast_solid(span.section), moments, params)};
     if (support.design && span.section.is_tee()) {
         const auto [semi_solid, rib] = strip_capacities(
@@ -74,11 +74,11 @@ DesignedSection design_support(const BeamModel& model, int number, Side side, do
 }  // namespace
 
 std::optional<double> hogging_reach(const SpanForces& forces, Side side, double capacity) {
-    const double excess = -forces.end_moment(side) - capacity;
-    const bool exceeds_here = excess > 0;
-    const bool exceeds_there = -forces.end_moment(opposite(side)) > capacity;
-    const bool exceeds_between =
-        forces.peaks_inside() ? -forces.peak_moment() > capacity : exceeds_here;
+    constexpr double rounding_noise = 1e-6;  // kgm; a hinge without steel exceeds nothing
+    const auto exceeds = [&](double moment) { return -moment > capacity + rounding_noise; };
+    const bool exceeds_here = exceeds(forces.end_moment(side));
+    const bool exceeds_there = exceeds(forces.end_moment(opposite(side)));
+    const bool exceeds_between = forces.peaks_inside() ? exceeds(forces.peak_moment()) : exceeds_here;
     if (exceeds_between && exceeds_here == exceeds_there) {
         return std::nullopt;
     }
@@ -86,6 +86,7 @@ std::optional<double> hogging_reach(const SpanForces& forces, Side side, double 
         return 0.0;
     }
     // The root of the parabola, in the form that also holds for an unloaded span.
+    const double excess = -forces.end_moment(side) - capacity;
     const double shear_at_root = std::sqrt(std::max(forces.discriminant(-capacity), 0.0));
     return std::min(2 * excess / (forces.end_reaction(side) + shear_at_root), forces.length);
 }

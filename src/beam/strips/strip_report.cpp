@@ -62,8 +62,7 @@ void write_row(TextOutput& report, std::string_view label, const DesignedSection
     report.print("###.## ###.## ###.## ### ##### ", top_steel, bottom_steel, stresses.neutral_axis,
                  stresses.concrete, stresses.steel);
     if (shear == ShearColumn::filled) {
-        const bool is_bent = section.moments.min != 0 || section.moments.max != 0;
-        report.print("######", is_bent ? section.shear : 0);
+        report.print("######", section.shear);
     }
     if (section.strips) {
         write_strip_length(report, section.strips->solid);

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "beam/diagrams/picture_files.hpp"
+#include "beam/model/beam_file.hpp"
+#include "beam/programs.hpp"
+#include "shared/job_choice.hpp"
+#include "support/sample_beams.hpp"
+#include "support/test_machine.hpp"
+
+namespace tirn::beam {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::plain_beam;
+
+const std::string stamp = "elaborazione completata";
+
+Beam with(Beam beam, std::initializer_list<BeamOption> options) {
+    for (const BeamOption option : options) {
+        beam.options.set(option, true);
+    }
+    return beam;
+}
+
+struct BeamPrograms : ::testing::Test, testing::TestMachine {
+    BeamChainState state = beam_state();
+    BeamModel model;
+
+    BeamPrograms() {
+        state.print_routing = PrintRouting::files;
+        state.graphics_routing = GraphicsRouting::files;
+    }
+
+    std::string path(int job) const { return state.data_folder + job_file_name(job); }
+    void store(int job, const Beam& beam) { write_beam_file(machine.files, path(job), beam); }
+    std::string report(int job) const { return folder.read(path(job) + ".REL"); }
+
+    /// From the job question to K10.
+    void work(const std::string& keys) {
+        type(keys + "0");
+        state.run_mode = RunMode::no_job;
+        while (vex_auto(machine, state, model) == Program::vex_rada) {
+            ASSERT_EQ(vex_rada(machine, state, model), Program::vex_auto);
+        }
+    }
+
+    std::string report_of(const Beam& beam) {
+        store(1, beam);
+        work("1\n42\nn");
+        return report(1);
+    }
+};
+
+TEST_F(BeamPrograms, ABeamWithoutLiveLoadGetsItsOnePatternTable) {
+    EXPECT_THAT(
+        report_of(plain_beam({5}, 1000, 0)),
+        AllOf(HasSubstr("   1     5.00    -    30.0   -    50.0   312500     1000        0\n"),
+              HasSubstr("   1    +1000  +2500 kg  +2.50 m  -2500 kg  +3125 kgm  +0.00 m  +5.00 m\n"),
+              HasSubstr(stamp), Not(HasSubstr("condizione")), Not(HasSubstr("Riepilogo"))));
+}
+
+TEST_F(BeamPrograms, EveryValueOfAPatternTableStandsUnderItsHeading) {
+    Beam beam = with(plain_beam({2}, 0, 100), {BeamOption::full_print});
+    beam.ends.right = testing::cantilever_end(1, 0, 0, 1000);
+    EXPECT_THAT(
+        report_of(beam),
+        AllOf(HasSubstr("campata p kg/m  T.sin.   x(T=0)    T.des.    M.max.    x1(M=0)  x2(M=0)\n"
+                        "   1     +100   -400 kg  +0.00 m   -600 kg     -       -8.00 m  +0.00 m\n"),
+              HasSubstr("   1       +0   -500 kg    -       -500 kg    T.costante ed M.lineare\n")));
+}
+
+TEST_F(BeamPrograms, AFaultyBeamEndsItsJobAndTheSeriesGoesOn) {
+    const Beam sound = with(plain_beam({5, 4}, 800, 200), {BeamOption::strip_design});
+    Numbered<Beam> beams(5, sound);
+    beams[1].spans[2].span_length = 0;
+    beams[2].spans[1].section = {};
+    beams[3].ends.left = {EndRestraint::elastic, 0, -1e9};
+    beams[4].ends.left = testing::cantilever_end(0, 100, 100, 0);
+    beams[5].spans[1].dead_load = 1e307;
+    for (const int job : beams.numbers()) {
+        store(job, beams[job]);
+    }
+    store(7, sound);
+    work("7\n61\n8\n2\nnnnnnn");
+
+    const Numbered<std::string> reasons{"luce non positiva nella campata n. 2",
+                                        "inerzia non positiva nella campata n. 1", "labile",
+                                        "sbalzo a sinistra", "fuori scala"};
+    for (const int job : reasons.numbers()) {
+        EXPECT_THAT(report(job), AllOf(HasSubstr(reasons[job]), Not(HasSubstr(stamp))));
+        EXPECT_THAT(transcript(), HasSubstr(reasons[job]));
+    }
+    EXPECT_THAT(report(7), AllOf(HasSubstr("Progetto"), HasSubstr(stamp)));
+    EXPECT_THAT(transcript(), Not(HasSubstr("NUOVO FILE")));
+    EXPECT_EQ(state.current_job, 8);
+}
+
+TEST_F(BeamPrograms, ASeriesStoppedAtTheQuestionGoesOnWithTheNextRun) {
+    store(1, plain_beam({5}, 800, 200));
+    store(2, plain_beam({4}, 800, 200));
+    work("1\n61\n2\n2\ns");
+    EXPECT_THAT(report(1), AllOf(HasSubstr("Configurazione"), Not(HasSubstr("Riepilogo"))));
+    EXPECT_FALSE(folder.has(path(2) + ".REL"));
+
+    work("1\n61\n2\n2\ns42\nnn");
+    EXPECT_THAT(report(2), HasSubstr("Riepilogo"));
+}
+
+TEST_F(BeamPrograms, AJobWithoutAFileIsNotRunAfterAHandOver) {
+    name_current_job(state, beam_file_prefix, state.last_job = 9);
+    state.run_mode = RunMode::print_only;
+    model.beam = plain_beam({5}, 800, 200);
+    type("420");
+    EXPECT_EQ(vex_auto(machine, state, model), Program::none);
+    EXPECT_THAT(transcript(), HasSubstr("Il file  selezionato è privo di dati"));
+    EXPECT_FALSE(folder.has(path(9) + ".REL"));
+}
+
+TEST_F(BeamPrograms, NewStandardParametersReachOnlyTheBeamsThatFollowThem) {
+    const Beam own = with(plain_beam({5}, 800, 200), {BeamOption::strip_design});
+    const Beam standard = with(plain_beam({5}, 800, 200), {BeamOption::standard_set});
+    store(1, own);
+    store(2, standard);
+    work("1\n90\n0\n70\n1800\n10\n3\nn0\n0\n0\n" "42\nn" "52\n42\nn");
+    EXPECT_THAT(report(1), HasSubstr("σc= 85.0"));
+    EXPECT_THAT(report(2), HasSubstr("σc= 70.0"));
+    EXPECT_EQ(read_beam_file(machine.files, path(2)), standard);
+}
+
+TEST_F(BeamPrograms, WithoutItsDesignDefaultsThePackageEnds) {
+    folder.write(state.data_folder + "VEXARI.PAR", "85\n2200\n");
+    EXPECT_THROW(vex_auto(machine, state, model), Stop);
+    EXPECT_THAT(transcript(), HasSubstr("FINE PROCEDURA"));
+}
+
+TEST_F(BeamPrograms, TheDesignSaysWhatItCannotGive) {
+    Beam beam = with(plain_beam({7, 1, 7}, 900, 300), {BeamOption::strip_design});
+    beam.set_span_sections(testing::ribbed_section);
+    EXPECT_THAT(report_of(beam), AllOf(HasSubstr("   (*)\n"), HasSubstr("sezione da analizzare")));
+
+    beam.design_params.cover = 10;
+    EXPECT_THAT(report_of(beam), HasSubstr("sezione non verificabile"));
+
+    beam.design_params = {};
+    EXPECT_THAT(report_of(beam), AllOf(HasSubstr("parametri di progetto non definiti"),
+                                       Not(HasSubstr("Afs.")), HasSubstr(stamp)));
+}
+
+TEST_F(BeamPrograms, DiagramsAreDrawnToTheScalesOfTheirCaptions) {
+    state.video_table.modes[state.video_table.active].print_width_mm = 180;
+    report_of(with(plain_beam({4}, 1000, 0), {BeamOption::moment_diagram, BeamOption::shear_diagram}));
+    const auto moments = read_picture_file(machine.files, picture_path(state, DiagramKind::moment));
+    const auto shears = read_picture_file(machine.files, picture_path(state, DiagramKind::shear));
+    EXPECT_EQ(moments.caption,
+              "scala lunghezze : 1/ 100 ; scala dei momenti : un segmento = 500 [kgm]");
+
+    // The picture is 18 m wide from x = -0.5, and 2500 high on each side of the axis.
+    const auto passes = [&](const std::vector<PenStep>& steps, double x, double value) {
+        const GraphicsRow& mode = state.graphics();
+        return std::any_of(steps.begin(), steps.end(), [&](PenStep step) {
+            return std::abs(step.to.x - (x + 0.5) / 18 * mode.pixels_x) < 2 &&
+                   std::abs(step.to.y - (2500 - value) / 5000 * mode.pixels_y) < 2;
+        });
+    };
+    EXPECT_TRUE(passes(moments.steps, 2, -2000));
+    EXPECT_TRUE(passes(shears.steps, 1, 1000));
+    EXPECT_TRUE(passes(shears.steps, 3, -1000));
+    const auto scheme = read_scheme_file(machine.files, scheme_path(state));
+    EXPECT_TRUE(passes(scheme.steps, 3, 0));
+    EXPECT_FALSE(passes(scheme.steps, 2, -2000));
+}
+
+TEST_F(BeamPrograms, NoValueMakesADiagramEndless) {
+    for (const Beam& beam : {plain_beam({5}, 0, 0), plain_beam({5}, 1e100, 1e100),
+                             plain_beam({1e-9}, 100, 100), plain_beam({1e12}, 100, 100)}) {
+        EXPECT_THAT(report_of(with(beam, {BeamOption::moment_diagram})), HasSubstr(stamp));
+    }
+    EXPECT_THAT(transcript(), HasSubstr("diagrammi non disegnati"));
+}
+
+}  // namespace
+}  // namespace tirn::beam

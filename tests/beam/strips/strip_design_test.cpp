@@ -1,0 +1,149 @@
+#include "beam/strips/strip_design.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/sample_beams.hpp"
+
+namespace tirn::beam {
+namespace {
+
+using testing::ribbed_section;
+using testing::usual_strip_params;
+
+/// The stresses by equilibrium of thin layers of concrete, for a moment in kgm.
+SectionStresses layered_stresses(const SpanSection& section, const SectionDesign& design,
+                                 const StripParams& params, double moment) {
+    const bool sags = moment > 0;
+    const double h = section.depth - params.cover;
+    const double n = params.modular_ratio;
+    const auto moment_of_area = [&](double x, int order) {
+        double sum = n * (sags ? design.top_steel : design.bottom_steel) *
+                         std::pow(x - params.cover, order) +
+                     n * (sags ? design.bottom_steel : design.top_steel) * std::pow(x - h, order);
+        constexpr double layer = 0.02;
+        for (int k = 0; k * layer < x; ++k) {
+            const double thickness = std::min(layer, x - k * layer);
+            const double y = k * layer + thickness / 2;
+            const bool in_flange = sags && y < section.flange_thickness;
+            sum += (in_flange ? section.flange_width : section.web_width) * thickness *
+                   (order == 1 ? x - y : (x - y) * (x - y));
+        }
+        return sum;
+    };
+    double above = 0;
+    double x = h;
+    while (x - above > 1e-5) {
+        const double middle = (above + x) / 2;
+        (moment_of_area(middle, 1) < 0 ? above : x) = middle;
+    }
+    const double gradient = std::abs(moment) * 100 / moment_of_area(x, 2);
+    return {x, gradient * x, n * gradient * (h - x)};
+}
+
+void expect_sound_design(const SpanSection& section, MomentRange moments, const StripParams& params) {
+    SCOPED_TRACE(::testing::Message() << section.web_width << ' ' << params.steel_stress << ' '
+                                      << moments.min << ' ' << moments.max);
+    const auto design = design_section(section, moments, params);
+    ASSERT_TRUE(design);
+    for (const double moment : {moments.min, moments.max}) {
+        if (moment == 0) {
+            continue;
+        }
+        const auto stresses = layered_stresses(section, *design, params, moment);
+        EXPECT_LT(stresses.concrete, params.concrete_stress * 1.0005);
+        EXPECT_LT(stresses.steel, params.steel_stress * 1.0005);
+        if (moments.min == 0 || moments.max == 0) {  // and no steel is wasted
+            EXPECT_NEAR(stresses.steel, params.steel_stress, 1);
+            EXPECT_NEAR(design->stresses.concrete, stresses.concrete, 0.05);
+            EXPECT_NEAR(design->stresses.neutral_axis, stresses.neutral_axis, 0.01);
+        }
+    }
+}
+
+TEST(SectionDesign, StaysWithinTheAllowableStresses) {
+    for (const StripParams& params : {usual_strip_params, StripParams{97.5, 1400, 15, 3}}) {
+        for (const SpanSection& section :
+             {SpanSection::rectangle(30, 50), ribbed_section, SpanSection{12, 50, 10, 22}}) {
+            for (const double moment : {40.0, 1500.0, 4000.0, 6500.0, 15000.0}) {
+                for (const MomentRange moments :
+                     {MomentRange{0, moment}, {-moment, 0}, {-moment / 3, moment}, {-moment, moment}}) {
+                    expect_sound_design(section, moments, params);
+                }
+            }
+        }
+    }
+}
+
+TEST(SectionDesign, GivesUpWhereNoSteelWillDo) {
+    // The compression steel would lie below the neutral axis; the section is all cover.
+    EXPECT_FALSE(design_section(SpanSection::rectangle(20, 12), {0, 2000}, {85, 2200, 15, 4}));
+    EXPECT_FALSE(design_section(SpanSection::rectangle(20, 4), {0, 10}, usual_strip_params));
+}
+
+TEST(StripLengths, ReachAsFarAsTheHoggingMomentExceedsTheCapacity) {
+    constexpr double undetermined = -1;
+    const struct {
+        const char* name;
+        double load, left_moment, right_moment;
+        BothSides<double> reach;
+    } cases[] = {
+        {"both ends", 1000, -2500, -2500, {1, 1}},
+        {"one end", 1000, -3000, -1000, {1, 0}},
+        {"neither", 1000, -900, -900, {0, 0}},
+        {"even at the peak", 100, -2000, -2000, {undetermined, undetermined}},
+        {"peak beyond the right end", 100, -5000, -1200, {undetermined, undetermined}},
+        {"peak before the left end", 100, -1200, -5000, {undetermined, undetermined}},
+        {"no load", 0, -4000, 0, {3, 0}},
+        {"no load, all along", 0, -1500, -1500, {undetermined, undetermined}},
+        {"uplift, in the middle only", -1000, 0, 0, {undetermined, undetermined}},
+    };
+    for (const auto& [name, load, left, right, reach] : cases) {
+        for (const Side side : both_sides) {
+            const auto found = hogging_reach(SpanForces::between(4, load, left, right), side, 1000);
+            EXPECT_NEAR(found.value_or(undetermined), reach[side], 1e-9) << name;
+        }
+    }
+}
+
+TEST(StripLengths, EndWhereTheNarrowerConcreteIsAtItsAllowableStress) {
+    Beam beam = testing::plain_beam({6, 6}, 700, 300);
+    beam.set_span_sections(ribbed_section);
+    const auto [supports, middle] = design_span(testing::computed(beam), 2);
+    beam.ends.right = testing::cantilever_end(2.4, 700, 400, 300);
+    const DesignedSection root = design_cantilever(beam, Side::right);
+
+    const auto expect_limit = [](DesignedSection section, double least_bottom_steel, auto moment_at) {
+        section.design->bottom_steel = std::max(section.design->bottom_steel, least_bottom_steel);
+        const auto stress = [&](double width, std::optional<double> length) {
+            return layered_stresses(SpanSection::rectangle(width, 24), *section.design,
+                                    usual_strip_params, moment_at(length.value()))
+                .concrete;
+        };
+        EXPECT_NEAR(stress(20, section.strips->semi_solid), 85, 0.05);
+        EXPECT_LT(stress(60, section.strips->solid), 85.05);
+        EXPECT_LT(section.strips->solid, section.strips->semi_solid);
+    };
+    expect_limit(root, 0.3 * root.design->top_steel,
+                 [](double x) { return -1100 * (2.4 - x) * (2.4 - x) / 2 - 300 * (2.4 - x); });
+    // With live load on the other span alone the moment is smaller, but falls more slowly.
+    expect_limit(supports.left, 0.5 * middle.design->bottom_steel, [](double x) {
+        return std::min(-4500 + 3750 * x - 500 * x * x, -3825 + 2737.5 * x - 350 * x * x);
+    });
+}
+
+TEST(SpanDesign, TakesTheMinimumMomentsWhereTheyAreGreater) {
+    Beam beam = testing::plain_beam({4}, 700, 300);
+    beam.ends.right = {EndRestraint::fixed};
+    beam.design_params.span_divisor = 10;
+    beam.design_params.support_divisor = 20;
+    const auto [supports, middle] = design_span(testing::computed(beam), 1);
+    EXPECT_NEAR(supports.left.moments.min, -16000 / 20, 1e-9);
+    EXPECT_NEAR(supports.right.moments.min, -16000 / 8, 1e-9);
+    EXPECT_NEAR(middle.moments.max, 16000 / 10, 1e-9);
+}
+
+}  // namespace
+}  // namespace tirn::beam

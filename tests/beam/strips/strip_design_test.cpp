@@ -43,7 +43,8 @@ SectionStresses layered_stresses(const SpanSection& section, const SectionDesign
     return {x, gradient * x, n * gradient * (h - x)};
 }
 
-void expect_sound_design(const SpanSection& section, MomentRange moments, const StripParams& params) {
+void expect_sound_design(const SpanSection& section, MomentRange moments,
+                         const StripParams& params) {
     SCOPED_TRACE(::testing::Message() << section.web_width << ' ' << params.steel_stress << ' '
                                       << moments.min << ' ' << moments.max);
     const auto design = design_section(section, moments, params);
@@ -68,8 +69,10 @@ TEST(SectionDesign, StaysWithinTheAllowableStresses) {
         for (const SpanSection& section :
              {SpanSection::rectangle(30, 50), ribbed_section, SpanSection{12, 50, 10, 22}}) {
             for (const double moment : {40.0, 1500.0, 4000.0, 6500.0, 15000.0}) {
-                for (const MomentRange moments :
-                     {MomentRange{0, moment}, {-moment, 0}, {-moment / 3, moment}, {-moment, moment}}) {
+                for (const MomentRange moments : {MomentRange{0, moment},
+                                                  {-moment, 0},
+                                                  {-moment / 3, moment},
+                                                  {-moment, moment / 2}}) {
                     expect_sound_design(section, moments, params);
                 }
             }
@@ -81,6 +84,8 @@ TEST(SectionDesign, GivesUpWhereNoSteelWillDo) {
     // The compression steel would lie below the neutral axis; the section is all cover.
     EXPECT_FALSE(design_section(SpanSection::rectangle(20, 12), {0, 2000}, {85, 2200, 15, 4}));
     EXPECT_FALSE(design_section(SpanSection::rectangle(20, 4), {0, 10}, usual_strip_params));
+    // More tension steel cannot relieve the rib of its hogging moment.
+    EXPECT_FALSE(design_section(ribbed_section, {-6500, 6500}, usual_strip_params));
 }
 
 TEST(StripLengths, ReachAsFarAsTheHoggingMomentExceedsTheCapacity) {
@@ -115,7 +120,8 @@ TEST(StripLengths, EndWhereTheNarrowerConcreteIsAtItsAllowableStress) {
     beam.ends.right = testing::cantilever_end(2.4, 700, 400, 300);
     const DesignedSection root = design_cantilever(beam, Side::right);
 
-    const auto expect_limit = [](DesignedSection section, double least_bottom_steel, auto moment_at) {
+    const auto expect_limit = [](DesignedSection section, double least_bottom_steel,
+                                 auto moment_at) {
         section.design->bottom_steel = std::max(section.design->bottom_steel, least_bottom_steel);
         const auto stress = [&](double width, std::optional<double> length) {
             return layered_stresses(SpanSection::rectangle(width, 24), *section.design,

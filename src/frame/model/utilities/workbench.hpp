@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/model/frame_model.hpp"
+#include "frame/model/frame_scheme.hpp"
+#include "shared/chain_state.hpp"
+#include "shared/dialog.hpp"
+
+namespace tirn {
+
+/// What the operations of the utilities on a job share.
+struct Workbench {
+    Dialog& dialog;
+    ChainState& state;
+    FrameModel& frame;  // the last one read or edited
+    SchemeStyle style{};
+
+    void view_scheme() { view_frame_scheme(dialog, state, frame, style); }
+};
+
+}  // namespace tirn

@@ -114,18 +114,15 @@ void draw_elements(Canvas& canvas, const Frame& frame, const SchemeWindow& windo
     draw_panel_dots(canvas, frame, window);
 }
 
-void draw_frame_scheme(Screen& screen, ChainState& state, const Frame& frame, SchemeStyle style,
-                       std::string_view label) {
-    Canvas& canvas = set_graphics_screen(screen, state);
-    state.window = fit_scheme_window(frame_bounding_box(frame), state.graphics_scale());
-    const SchemeWindow& window = state.window;
+void draw_scheme_in(const SchemeWindow& window, Screen& screen, const Configuration& configuration,
+                    const Frame& frame, SchemeStyle style, Point number_shift) {
+    Canvas& canvas = set_graphics_screen(screen, configuration);
     set_scheme_window(canvas, window);
 
     // Texts go first, for they rub out what lies under them.
-    screen.set_colour(state.video_table.text.drawing_colour_b);
+    screen.set_colour(configuration.video_table.text.drawing_colour_b);
     if (style.show_node_numbers) {
-        const Point beside{window.symbol_dx / 2, window.symbol_dy / 2};
-        draw_node_numbers(screen, frame, style.node_crosses ? Point{} : beside);
+        draw_node_numbers(screen, frame, number_shift);
     }
     if (style.node_crosses) {
         draw_node_crosses(canvas, frame, window);
@@ -133,8 +130,15 @@ void draw_frame_scheme(Screen& screen, ChainState& state, const Frame& frame, Sc
     RecordingPen pen(canvas);
     draw_restraints(pen, frame, window);
 
-    screen.set_colour(state.video_table.text.drawing_colour_a);
+    screen.set_colour(configuration.video_table.text.drawing_colour_a);
     draw_elements(canvas, frame, window);
+}
+
+void draw_frame_scheme(Screen& screen, ChainState& state, const Frame& frame, SchemeStyle style,
+                       std::string_view label) {
+    state.window = fit_scheme_window(frame_bounding_box(frame), state.graphics_scale());
+    const Point beside{state.window.symbol_dx / 2, state.window.symbol_dy / 2};
+    draw_scheme_in(state.window, screen, state, frame, style, style.node_crosses ? Point{} : beside);
     screen.locate(screen.rows(), 1);
     screen.write(label);
 }

@@ -49,8 +49,12 @@ struct SchemeStyle {
     bool show_node_numbers = true;
 };
 
-/// The whole scheme on a new graphics screen, with `label` on its last row. Leaves its window in
-/// the state.
+/// The whole scheme on a new graphics screen, each number `number_shift` away from its node.
+void draw_scheme_in(const SchemeWindow& window, Screen& screen, const Configuration& configuration,
+                    const Frame& frame, SchemeStyle style, Point number_shift);
+
+/// The same in the window that fits the frame, which stays in the state; `label` goes on the last
+/// row.
 void draw_frame_scheme(Screen& screen, ChainState& state, const Frame& frame, SchemeStyle style,
                        std::string_view label = "");
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "frame/model/frame.hpp"
+#include "frame/model/mesh/mesh_grid.hpp"
+
+namespace tirn {
+
+/// A frame on its way from a grid to a job.
+struct Mesh {
+    Frame frame;  // with only the nodes and elements made so far
+    MeshGrid grid;
+    int node_target = 0;
+    int member_target = 0;
+    int panel_target = 0;
+    bool column_numbering = false;  // whether nodes are given their column line
+    bool show_node_numbers = true;
+};
+
+}  // namespace tirn

@@ -1,0 +1,88 @@
+#include "frame/model/job_files.hpp"
+#include "frame/model/mesh/element_details.hpp"
+#include "frame/model/mesh/grid_input.hpp"
+#include "frame/model/mesh/mesh_phase.hpp"
+#include "frame/model/mesh/mesh_scheme.hpp"
+#include "frame/model/programs.hpp"
+#include "shared/job_choice.hpp"
+
+namespace tirn {
+namespace {
+
+int ask_mesh_job(Dialog& dialog) {
+    while (true) {
+        dialog.clear();
+        const int job = dialog.ask_integer(
+            "Su quale file vuoi operare   [ 0 o <RETURN> =  elenco file utilizzati ] ",
+            Range{0, job_numbers.last});
+        if (job != 0) {
+            return job;
+        }
+        dialog.clear();
+        list_data_files(dialog, frame_job_prefix, "");
+        dialog.wait_any_key();
+    }
+}
+
+void choose_mesh_job(Dialog& dialog, ChainState& state) {
+    name_current_job(state, frame_job_prefix, ask_mesh_job(dialog));
+    state.last_job = state.current_job;
+    dialog.set_text_screen();
+}
+
+/// Nothing when the user abandons the structure.
+std::optional<Frame> generate_frame(Dialog& dialog) {
+    Mesh mesh = define_new_structure(dialog);
+    do {
+        if (!grid_menu(dialog, mesh)) {
+            return std::nullopt;
+        }
+    } while (!generate_nodes(dialog, mesh));
+    generate_restraints(dialog, mesh);
+    if (mesh.member_target > 0) {
+        generate_members(dialog, mesh);
+    }
+    ask_mesh_panels(dialog, mesh);
+    ask_mesh_floor_masters(dialog, mesh.frame);
+    return std::move(mesh.frame);
+}
+
+void write_mesh_files(const Files& files, const ChainState& state, const Frame& frame) {
+    replace_job_files(files, state, state.job_name, frame);
+    delete_job_reports(files, state, state.job_name);
+}
+
+int mesh_main_menu(Dialog& dialog) {
+    dialog.clear();
+    dialog.lines({"", "  -  K1  Auto Mesh Generator", "", "  -  K5  definizione del file", "",
+                  "  -  K7  modulo utility di sistema", "",
+                  "  -  K10 FINE ESECUZIONE Q.T.R. - Ritorno al modulo principale"});
+    return dialog.read_menu_key(
+        "1 Auto Mesh                      5 File            7 Util                10 FINE",
+        {1, 5, 7, exit_key});
+}
+
+}  // namespace
+
+Program tirnmesh(Machine& machine, ChainState& state, FrameModel& frame) {
+    Dialog dialog(machine, state);
+    dialog.set_text_screen();
+    choose_mesh_job(dialog, state);
+    while (true) {
+        switch (mesh_main_menu(dialog)) {
+            case 1:
+                if (auto generated = generate_frame(dialog)) {
+                    frame.load(std::move(*generated));
+                    dialog.show_wait_message();
+                    write_mesh_files(machine.files, state, frame);
+                    draw_final_mesh_scheme(dialog, state, frame);
+                }
+                break;
+            case 5: choose_mesh_job(dialog, state); break;
+            case 7: dialog.show_wait_message(); return Program::tirnutil;
+            default: dialog.show_wait_message(); return Program::tirnauto;
+        }
+    }
+}
+
+}  // namespace tirn

@@ -115,6 +115,10 @@ std::string data_path(const Configuration& folders, std::string_view job_name) {
     return folders.data_folder + std::string(job_name);
 }
 
+std::vector<std::string> job_file_names(const std::string& job_name) {
+    return {job_name, job_name + floor_force_extension, job_name + floor_matrix_extension};
+}
+
 }  // namespace
 
 std::string frame_file_name(int job) {
@@ -157,24 +161,33 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
 
 void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
                       const Frame& frame) {
+    replace_job_files(files, folders, job_name, frame);
+    delete_job_results(files, folders, job_name);
+}
+
+void replace_job_files(const Files& files, const Configuration& folders, std::string_view job_name,
+                       const Frame& frame) {
     const std::string path = data_path(folders, job_name);
     files.write_together({
         {path, frame_data_bytes(frame)},
         {path + floor_force_extension, floor_force_bytes(floor_force_file_of(frame))},
         {path + floor_matrix_extension, floor_matrix_bytes(floor_matrix_file_of(frame))},
     });
-    delete_job_results(files, folders, job_name);
+}
+
+void delete_job_reports(const Files& files, const Configuration& folders,
+                        std::string_view job_name) {
+    const std::string name(job_name);
+    // The report folder may be the data folder.
+    files.remove(folders.report_folder, name + ".*", job_file_names(name));
+    files.remove(folders.report_folder, picture_prefix(name) + "*.*");
 }
 
 void delete_job_results(const Files& files, const Configuration& folders,
                         std::string_view job_name) {
     const std::string name(job_name);
-    // Spared in the report folder too, which may be the data folder.
-    const std::vector<std::string> job{name, name + floor_force_extension,
-                                       name + floor_matrix_extension};
-    files.remove(folders.data_folder, name + ".*", job);
-    files.remove(folders.report_folder, name + ".*", job);
-    files.remove(folders.report_folder, picture_prefix(name) + "*.*");
+    files.remove(folders.data_folder, name + ".*", job_file_names(name));
+    delete_job_reports(files, folders, job_name);
 }
 
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name) {

@@ -12,6 +12,8 @@
 namespace tirn {
 
 inline constexpr std::string_view frame_job_prefix = "TIRN";
+/// Matches the frame data files.
+inline constexpr std::string_view frame_job_pattern = "TIRN*.";
 
 /// "TIRN0007" for job 7.
 std::string frame_file_name(int job);
@@ -32,6 +34,13 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
 void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
                       const Frame& frame);
 
+/// The same, but no result is deleted.
+void replace_job_files(const Files& files, const Configuration& folders, std::string_view job_name,
+                       const Frame& frame);
+
+/// Deletes the job's reports and pictures.
+void delete_job_reports(const Files& files, const Configuration& folders,
+                        std::string_view job_name);
 /// Deletes all that a job has but its three files: archives, reports and pictures.
 void delete_job_results(const Files& files, const Configuration& folders,
                         std::string_view job_name);

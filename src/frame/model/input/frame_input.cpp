@@ -1,46 +1,30 @@
 #include "frame/model/input/frame_input.hpp"
 
 #include "frame/model/input/element_input.hpp"
+#include "frame/model/input/frame_prompts.hpp"
 #include "frame/model/input/load_input.hpp"
 #include "frame/model/input/node_input.hpp"
 #include "frame/model/input/options_dialog.hpp"
 #include "frame/model/input/storage.hpp"
-#include "platform/text.hpp"
 
 namespace tirn {
 namespace {
-
-std::string ask_title(Dialog& dialog, std::string_view request) {
-    dialog.lines({"", request});
-    return text_columns(dialog.ask_text(plain("")), 1, max_title_length);
-}
-
-void input_element_counts(Dialog& dialog, Frame& frame) {
-    for (;;) {
-        const int members = dialog.ask_integer("numero di aste ");
-        const int panels = dialog.ask_integer("numero di pannelli ");
-        if (Range{1, max_elements}.contains(members + panels) &&
-            (panels == 0 || frame.node_count() >= min_panel_nodes)) {
-            frame.members.resize(members);
-            frame.panels.resize(panels);
-            return;
-        }
-        dialog.beep();
-    }
-}
 
 /// A frame with all its nodes and elements still to be entered.
 Frame ask_frame_outline(Dialog& dialog) {
     Frame frame;
     dialog.clear();
+    dialog.line();
     frame.title = ask_title(dialog, "Introduci il testo [ max 250 car. ]");
     dialog.line();
     frame.material_type =
         dialog.ask_integer("tipo di materiale ( codice dei moduli elastici ) ", material_numbers);
 
     dialog.clear();
-    frame.nodes.resize(dialog.ask_integer("numero di nodi ", Range{min_nodes, max_nodes}));
-    input_element_counts(dialog, frame);
+    const FrameSize size = ask_frame_size(dialog, "numero di pannelli ");
+    frame.nodes.resize(size.nodes);
+    frame.members.resize(size.members);
+    frame.panels.resize(size.panels);
 
     dialog.clear();
     dialog.line("massimo ordine d' impalcato al quale la struttura e' collegata");
@@ -150,6 +134,7 @@ bool offer_new_title(Dialog& dialog, Frame& frame) {
     if (!dialog.ask_yes_no("vuoi cambiarlo")) {
         return false;
     }
+    dialog.line();
     frame.title = ask_title(dialog, "nuovo testo [max 250 car.]");
     return true;
 }
@@ -157,12 +142,7 @@ bool offer_new_title(Dialog& dialog, Frame& frame) {
 void input_plan_line(Dialog& dialog, Frame& frame) {
     dialog.clear();
     dialog.lines({"", "giacitura in pianta del controvento (dimensioni in METRI)"});
-    frame.plan = {
-        dialog.ask_real(plain("imposta : x INIZIALE ")),
-        dialog.ask_real(plain("imposta : y INIZIALE ")),
-        dialog.ask_real(plain("imposta : x FINALE   ")),
-        dialog.ask_real(plain("imposta : y FINALE   ")),
-    };
+    frame.plan = ask_plan_line(dialog);
 }
 
 }  // namespace tirn

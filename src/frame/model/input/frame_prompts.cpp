@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/model/packed_codes.hpp"
+#include "platform/text.hpp"
 
 namespace tirn {
 namespace {
@@ -40,21 +41,21 @@ Subgrade ask_common_subgrade(Dialog& dialog, const CommonSubgradeTexts::Directio
 /// The corners of a panel, as they are given one after the other.
 class CornerList {
 public:
-    explicit CornerList(int node_count) : nodes_{1, node_count} {}
+    CornerList(int node_count, Corners corners) : nodes_{1, node_count}, corners_(corners) {}
 
     bool accepts(int node) const {
-        return nodes_.contains(node) && std::ranges::count(given_, node) == 0;
+        return nodes_.contains(node) && (corners_ == Corners::any || std::ranges::count(given_, node) == 0);
     }
     void add(int node) { given_.push_back(node); }
     PanelCorners corners() const { return {given_[1], given_[2], given_[3], given_[4]}; }
 
 private:
     Range nodes_;
+    Corners corners_;
     Numbered<int> given_;
 };
 
-std::optional<PanelCorners> try_panel_corners(Dialog& dialog, int node_count) {
-    CornerList list(node_count);
+std::optional<PanelCorners> try_panel_corners(Dialog& dialog, CornerList list) {
     for (const char* prompt : {"   is  ", "   id  ", "   js  ", "   jd  "}) {
         const int node = dialog.ask_integer(prompt);
         if (!list.accepts(node)) {
@@ -66,6 +67,32 @@ std::optional<PanelCorners> try_panel_corners(Dialog& dialog, int node_count) {
 }
 
 }  // namespace
+
+std::string ask_title(Dialog& dialog, std::string_view request) {
+    dialog.line(request);
+    return text_columns(dialog.ask_text(plain("")), 1, max_title_length);
+}
+
+PlanLine ask_plan_line(Dialog& dialog, std::string_view gap) {
+    const auto ask = [&](const char* prompt) {
+        return dialog.ask_real(plain(prompt + std::string(gap)));
+    };
+    return {ask("imposta : x INIZIALE"), ask("imposta : y INIZIALE"), ask("imposta : x FINALE  "),
+            ask("imposta : y FINALE  ")};
+}
+
+FrameSize ask_frame_size(Dialog& dialog, const Prompt& panel_prompt) {
+    const int nodes = dialog.ask_integer("numero di nodi ", Range{min_nodes, max_nodes});
+    for (;;) {
+        const int members = dialog.ask_integer("numero di aste ");
+        const int panels = dialog.ask_integer(panel_prompt);
+        if (Range{1, max_elements}.contains(members + panels) &&
+            (panels == 0 || nodes >= min_panel_nodes)) {
+            return {nodes, members, panels};
+        }
+        dialog.beep();
+    }
+}
 
 RestraintCode ask_restraint(Dialog& dialog, const Prompt& prompt) {
     return {
@@ -110,11 +137,11 @@ CommonSubgrades ask_common_subgrades(Dialog& dialog, const CommonSubgradeTexts& 
 }
 
 PanelCorners ask_panel_corners(Dialog& dialog, int node_count,
-                               const std::function<void()>& show_heading) {
+                               const std::function<void()>& show_heading, Corners corners) {
     for (;;) {
         show_heading();
-        if (const auto corners = try_panel_corners(dialog, node_count)) {
-            return *corners;
+        if (const auto given = try_panel_corners(dialog, {node_count, corners})) {
+            return *given;
         }
         dialog.beep();
     }
@@ -122,7 +149,7 @@ PanelCorners ask_panel_corners(Dialog& dialog, int node_count,
 
 PanelCorners ask_each_panel_corner(Dialog& dialog, int node_count,
                                    const std::array<Prompt, 4>& prompts) {
-    CornerList list(node_count);
+    CornerList list(node_count, Corners::distinct);
     for (const Prompt& prompt : prompts) {
         list.add(dialog.ask_integer(prompt, [&](int node) { return list.accepts(node); }));
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "frame/model/frame.hpp"
@@ -11,6 +12,19 @@
 // job's files can hold is accepted, and it is given back as they will hold it.
 
 namespace tirn {
+
+/// Typed on the line under `request`.
+std::string ask_title(Dialog& dialog, std::string_view request);
+/// `gap` goes between each prompt and its answer.
+PlanLine ask_plan_line(Dialog& dialog, std::string_view gap = " ");
+
+struct FrameSize {
+    int nodes = 0;
+    int members = 0;
+    int panels = 0;
+};
+
+FrameSize ask_frame_size(Dialog& dialog, const Prompt& panel_prompt);
 
 /// From -1.110 to 1.111.
 RestraintCode ask_restraint(Dialog& dialog, const Prompt& prompt);
@@ -53,10 +67,13 @@ CommonSubgrades ask_common_subgrades(Dialog& dialog, const CommonSubgradeTexts& 
 /// With fewer nodes no answer to the corner prompts could be accepted.
 inline constexpr int min_panel_nodes = 4;
 
-/// Four different nodes. After a refused one, `show_heading` and all the prompts come again.
+/// Whether a node may be given for more than one corner, as when a panel is only looked for.
+enum class Corners { distinct, any };
+
+/// Four nodes. After a refused one, `show_heading` and all the prompts come again.
 PanelCorners ask_panel_corners(Dialog& dialog, int node_count,
-                               const std::function<void()>& show_heading);
-/// The same, each corner asked until it is accepted. The prompts are those of is, id, js and jd.
+                               const std::function<void()>& show_heading, Corners corners = Corners::distinct);
+/// Four different nodes, each asked until it is accepted. The prompts are those of is, id, js and jd.
 PanelCorners ask_each_panel_corner(Dialog& dialog, int node_count,
                                    const std::array<Prompt, 4>& prompts);
 // In m.

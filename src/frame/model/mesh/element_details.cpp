@@ -129,7 +129,7 @@ void complete_member_details(Dialog& dialog, Frame& frame, bool uses_tangential_
 
 void ask_mesh_panels(Dialog& dialog, Mesh& mesh) {
     Frame& frame = mesh.frame;
-    for (const int number : Range{1, mesh.panel_target}) {
+    for (const int number : Range{1, mesh.target.panels}) {
         Panel panel{.material = frame.material_type};
         dialog.clear();
         dialog.lines({"", "pannello n." + free_form(number)});

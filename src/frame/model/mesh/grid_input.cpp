@@ -5,20 +5,6 @@
 namespace tirn {
 namespace {
 
-void ask_size(Dialog& dialog, Mesh& mesh) {
-    dialog.clear();
-    mesh.node_target = dialog.ask_integer("numero di nodi ", Range{min_nodes, max_nodes});
-    while (true) {
-        mesh.member_target = dialog.ask_integer("numero di aste ");
-        mesh.panel_target = dialog.ask_integer("numero pannelli ");
-        if (Range{1, max_elements}.contains(mesh.member_target + mesh.panel_target) &&
-            (mesh.panel_target == 0 || mesh.node_target >= min_panel_nodes)) {
-            return;
-        }
-        dialog.beep();
-    }
-}
-
 int ask_alignment_count(Dialog& dialog) {
     dialog.line();
     return dialog.ask_integer("Quanti allineamenti vi sono [max 40 - 0 per uscire] ",
@@ -117,12 +103,12 @@ Mesh define_new_structure(Dialog& dialog) {
     Mesh mesh;
     Frame& frame = mesh.frame;
     dialog.clear();
-    dialog.line("Introduci testo [max 250 car.]");
-    frame.title = ask_title(dialog);
+    frame.title = ask_title(dialog, "Introduci testo [max 250 car.]");
     frame.material_type = dialog.ask_integer("codice materiale ", material_numbers);
     dialog.line("giacitura in pianta del controvento [dimensioni in METRI]");
     frame.plan = ask_plan_line(dialog);
-    ask_size(dialog, mesh);
+    dialog.clear();
+    mesh.target = ask_frame_size(dialog, "numero pannelli ");
 
     dialog.clear();
     dialog.line("massimo ordine d' impalcato al quale la struttura e' collegata");

@@ -73,12 +73,12 @@ private:
     }
 
     std::optional<int> room() const override {
-        return mesh_.member_target - mesh_.frame.member_count();
+        return mesh_.target.members - mesh_.frame.member_count();
     }
 
     void print_progress() override {
         dialog_.line("  -  generate n." + free_form(mesh_.frame.member_count()) + " aste su" +
-                     free_form(mesh_.member_target));
+                     free_form(mesh_.target.members));
     }
 
     Member new_member(int profile, ElementCode code) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/model/frame.hpp"
+#include "frame/model/input/frame_prompts.hpp"
 #include "frame/model/mesh/mesh_grid.hpp"
 
 namespace tirn {
@@ -9,9 +10,7 @@ namespace tirn {
 struct Mesh {
     Frame frame;  // with only the nodes and elements made so far
     MeshGrid grid;
-    int node_target = 0;
-    int member_target = 0;
-    int panel_target = 0;
+    FrameSize target;
     bool column_numbering = false;  // whether nodes are given their column line
     bool show_node_numbers = true;
 };

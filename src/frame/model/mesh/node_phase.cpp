@@ -53,12 +53,12 @@ private:
     }
 
     std::optional<int> room() const override {
-        return mesh_.node_target - mesh_.frame.node_count();
+        return mesh_.target.nodes - mesh_.frame.node_count();
     }
 
     void print_progress() override {
         dialog_.line("  -  generati " + free_form(mesh_.frame.node_count()) + " nodi su " +
-                     free_form(mesh_.node_target));
+                     free_form(mesh_.target.nodes));
     }
 
     void print_heading(Sweep sweep) {

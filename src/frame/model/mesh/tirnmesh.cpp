@@ -39,7 +39,7 @@ std::optional<Frame> generate_frame(Dialog& dialog) {
         }
     } while (!generate_nodes(dialog, mesh));
     generate_restraints(dialog, mesh);
-    if (mesh.member_target > 0) {
+    if (mesh.target.members > 0) {
         generate_members(dialog, mesh);
     }
     ask_mesh_panels(dialog, mesh);

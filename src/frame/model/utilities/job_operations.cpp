@@ -62,8 +62,7 @@ void revise_title_and_plan(Dialog& dialog, Frame& frame, const std::string& name
     dialog.clear();
     dialog.lines({"", "testo del file " + name + " :", frame.title});
     if (dialog.ask_yes_no("vuoi modificarlo ")) {
-        dialog.line("Nuovo testo ");
-        frame.title = ask_title(dialog);
+        frame.title = ask_title(dialog, "Nuovo testo ");
     }
 
     dialog.lines({"", "Coordinate in pianta del file " + name + " :"});
@@ -72,10 +71,7 @@ void revise_title_and_plan(Dialog& dialog, Frame& frame, const std::string& name
     dialog.line();
     if (dialog.ask_yes_no("vuoi modificarle ")) {
         dialog.line("Nuove coordinate in pianta del controvento (dimensioni in METRI)");
-        frame.plan = {dialog.ask_real(plain("imposta : x INIZIALE  ")),
-                      dialog.ask_real(plain("imposta : y INIZIALE  ")),
-                      dialog.ask_real(plain("imposta : x FINALE    ")),
-                      dialog.ask_real(plain("imposta : y FINALE    "))};
+        frame.plan = ask_plan_line(dialog, "  ");
     }
 }
 

@@ -40,8 +40,7 @@ Program tirnutil(Machine& machine, ChainState& state, FrameModel& frame) {
     Dialog dialog(machine, state);
     Workbench bench{dialog, state, frame};
     while (true) {
-        state.name_in_heading("");
-        dialog.set_text_screen();
+        bench.show_heading("");
         switch (frame_utilities_menu(dialog)) {
             case 1: file_menu(bench); break;
             case 2:

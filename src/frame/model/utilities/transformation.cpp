@@ -66,8 +66,7 @@ void data_transformation(Workbench& bench) {
         file_menu(bench);
         return;
     }
-    bench.state.name_in_heading(*name);
-    dialog.set_text_screen();
+    bench.show_heading("File : " + *name);
     dialog.show_wait_message();
     bench.frame.load(read_frame_file(dialog.machine().files, bench.state, *name));
     bench.style.node_crosses = true;

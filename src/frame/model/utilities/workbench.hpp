@@ -2,6 +2,7 @@
 
 #include "frame/model/frame_model.hpp"
 #include "frame/model/frame_scheme.hpp"
+#include "platform/text.hpp"
 #include "shared/chain_state.hpp"
 #include "shared/dialog.hpp"
 
@@ -14,6 +15,11 @@ struct Workbench {
     FrameModel& frame;  // the last one read or edited
     SchemeStyle style{};
 
+    /// A new text screen, with `text` where the heading names the file.
+    void show_heading(std::string_view text) {
+        overwrite(state.heading_line2, 66, fitted(text, 15));
+        dialog.set_text_screen();
+    }
     void view_scheme() { view_frame_scheme(dialog, state, frame, style); }
 };
 

@@ -1,5 +1,6 @@
 #include "frame/model/utilities/job_operations.hpp"
 
+#include "frame/model/data_listing.hpp"
 #include "frame/model/input/frame_prompts.hpp"
 #include "frame/model/job_files.hpp"
 #include "shared/printing.hpp"
@@ -11,15 +12,6 @@ namespace {
 constexpr double viewing_seconds = 2;
 
 constexpr Range job_or_zero{0, job_numbers.last};
-
-/// Whether any file matches.
-bool list_data_folder(Dialog& dialog, std::string_view pattern) {
-    const std::string& folder = dialog.state().data_folder;
-    dialog.line("DIRECTORY DATI : " + folder);
-    const auto names = dialog.machine().files.list(folder, pattern);
-    dialog.show_file_names(names);
-    return !names.empty();
-}
 
 void warn_about_job(Dialog& dialog, const std::string& name, const char* trouble) {
     dialog.beep();
@@ -82,9 +74,9 @@ void draw_job_scheme(Workbench& bench, const std::string& name, bool for_printer
 }
 
 void print_scheme_page(Workbench& bench, const std::string& name) {
-    end_scheme_page(bench.dialog.machine(), bench.state, true,
-                    {"", "   Schema strutturale    " + bench.state.data_folder + name,
-                     bench.frame.title});
+    end_scheme_page(
+        bench.dialog.machine(), bench.state, true,
+        {"", "   Schema strutturale    " + bench.state.data_folder + name, bench.frame.title});
 }
 
 void copy_frame_file(Workbench& bench) {

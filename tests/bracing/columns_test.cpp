@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "bracing/building/building_file.hpp"
+#include "bracing/columns/column_files.hpp"
+#include "bracing/programs.hpp"
+#include "support/frame_builder.hpp"
+#include "support/test_machine.hpp"
+
+namespace tirn::bracing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr SectionShape rectangle(int width, int depth) {
+    return {depth, width, 0, width};
+}
+
+/// A distributed building with permanent loads only, whose frames are given by their archives.
+class BuildingColumns : public ::testing::Test {
+protected:
+    BuildingColumns() {
+        state.job_name = "CASA.RIX";
+        building.bracing = {1, 9};
+        building.floors.resize(2);
+        building.distribution_done = true;
+        store_building();
+    }
+
+    void store_building() { write_building_file(test.machine.files, "dati/CASA.RIX", building); }
+
+    /// One more calculated frame, through column 7 only, with 15 t and 6 tm at every end.
+    void add_frame(double degrees, std::vector<SectionShape> storeys) {
+        testing::FrameBuilder builder = testing::regular_frame(1, 2);
+        builder.frame.analysis_type = AnalysisType::calculation;
+        builder.frame.load_condition_count = 1;
+        builder.store(test.folder, ++frames);
+
+        const double angle = to_radians(degrees);
+        FrameColumnForces archive{std::sin(angle), degrees == 90 ? 0 : std::cos(angle)};
+        int order = 0;
+        for (const SectionShape shape : storeys) {
+            archive.segments.push_back({7, ++order, shape, {{6000, 15000}}, {{6000, 15000}}});
+        }
+        archive.columns = {{7, order}};
+        write_column_force_file(test.machine.files, "dati/" + frame_file_name(frames) + ".PIL",
+                                archive);
+    }
+
+    Program assemble(std::string_view keys = "") {
+        test.type(keys);
+        return rix_asse(test.machine, state, frame);
+    }
+    void manage(const std::string& keys) {
+        test.type(keys + "0");
+        EXPECT_EQ(rix_pila(test.machine, state, frame), Program::rix_auto);
+    }
+
+    BuildingColumn column() const { return ColumnFiles(test.machine.files, state).read_column(7, 1); }
+    std::string report(const std::string& extension) const {
+        return test.folder.read("relazioni/CASA." + extension);
+    }
+
+    const std::string parameters = "85\n2200\n15\n3\n";
+    testing::TestMachine test;
+    ChainState state = test.frame_state();
+    FrameModel frame;
+    Building building;
+    int frames = 0;
+};
+
+TEST_F(BuildingColumns, ACornerColumnSumsItsFramesAndIsDesignedAboutEachAxis) {
+    add_frame(0, {rectangle(60, 30)});
+    add_frame(90, {rectangle(30, 60)});
+    ASSERT_EQ(assemble(), Program::rix_pila);
+    EXPECT_EQ(column().angle, upright_angle);
+    EXPECT_EQ(column().storeys[1].foot[1], (BiaxialForces{6000, -6000, 30000}));
+
+    manage("6" + parameters + "0\n0\n");
+    // 30 t and 6 tm: the depth of 30 cm needs steel, on the faces 60 cm long; that of 60 cm none.
+    EXPECT_THAT(report("ARM"), HasSubstr("x'=  30 y'=  60 [cm] Afx'=  0.00 Afy'=  8.73 Amin=  5.40"));
+    EXPECT_THAT(report("VER"), HasSubstr("sezione di piede :  Afx'=  0.00   Afy'=  8.73"));
+}
+
+TEST_F(BuildingColumns, ASkewColumnIsReportedInItsOwnAxesAndItsFoundationInTheBuildings) {
+    add_frame(30, {rectangle(30, 50)});
+    assemble();
+    manage("40\n5");
+    EXPECT_THAT(report("SOL"), HasSubstr("alfaP=+120.000 [deg] sezione rettangolare x'=  50 y'=  30"));
+    EXPECT_THAT(report("SOL"), ::testing::ContainsRegex(R"(\+15000 +[-+]0 +-6000)"));
+    EXPECT_THAT(report("FON"), HasSubstr("+15000     +3000     -5196"));
+}
+
+TEST_F(BuildingColumns, TheUserSettlesWhatTheFramesDisagreeOn) {
+    add_frame(0, {rectangle(30, 50), {.web = 40}, rectangle(30, 30)});
+    add_frame(45, {rectangle(30, 60), rectangle(40, 40)});
+    add_frame(0, {rectangle(30, 60)});
+    EXPECT_THROW(assemble(), EndOfInput);
+    manage("23456");  // an assembly left in its review offers none of these
+
+    assemble("45\n135\n" "91" "2\n4\n45\n");
+    EXPECT_THAT(report("ASS"), HasSubstr("pilastro  7  : incoerenza del massimo ordine"));
+    const BuildingColumn settled = column();
+    EXPECT_DOUBLE_EQ(*settled.angle, 3 * std::numbers::pi / 4);
+    EXPECT_EQ(settled.storeys[1].section, (StoreySection{SectionType::rectangular, 60, 30}));
+    EXPECT_EQ(settled.storeys[2].section, (StoreySection{SectionType::circular, 0, 45}));
+    EXPECT_EQ(settled.storeys[3].section, (StoreySection{SectionType::rectangular, 30, 30}));
+}
+
+TEST_F(BuildingColumns, OnlyWhatWasCorrectedIsDesignedAgain) {
+    add_frame(0, {rectangle(30, 40), rectangle(30, 40)});
+    assemble();
+    manage("6" "0\n" + parameters + "0\n1\n");
+    EXPECT_EQ(test.user.beeps, 1);
+    EXPECT_FALSE(test.folder.has("relazioni/CASA.VER"));
+
+    manage("2" "8\n7\n2\n" "2" "50\n30\n" "0");
+    EXPECT_TRUE(column().storeys[1].steel);
+    EXPECT_FALSE(column().storeys[2].steel);
+    manage("6" + parameters + "1\n0\n");
+    EXPECT_THAT(report("VER"), HasSubstr("ordine 2"));
+    EXPECT_THAT(report("VER"), Not(HasSubstr("ordine 1")));
+    EXPECT_LT(column().storeys[2].steel->y_faces, column().storeys[1].steel->y_faces);
+
+    manage("2" "7\n1\n" "4" "100\n" "0");
+    EXPECT_FALSE(column().storeys[1].steel || column().storeys[2].steel);
+}
+
+TEST_F(BuildingColumns, ASectionThatCannotBeDesignedLosesItsOlderSteel) {
+    add_frame(0, {rectangle(30, 40)});
+    assemble();
+    manage("6" + parameters + "0\n1\n" "3" "85\n2200\n15\n15\n" "6" "0\n1\n");
+    EXPECT_THAT(report("ARM"), HasSubstr("y'=  30 [cm] ATTENZIONE : sezione non progettabile"));
+    EXPECT_THAT(test.folder.read("dati/ERROR.TXT"), HasSubstr("pilastro 7 ordine 1"));
+}
+
+TEST_F(BuildingColumns, NothingIsAssembledFromFramesThatAreNotReady) {
+    const auto expect_refusal = [&](const std::string& message) {
+        EXPECT_EQ(assemble(), Program::rix_auto);
+        EXPECT_THAT(report("ASS"), HasSubstr(message));
+        EXPECT_GT(std::exchange(state.error_count, 0), 0);
+        EXPECT_FALSE(test.folder.has("dati/CASA.EP"));
+    };
+    expect_refusal("non esistono i controventi");
+
+    add_frame(0, {rectangle(30, 40)});
+    test.folder.write("dati/TIRN0001.PIL", "0,1,1");
+    expect_refusal("TIRN0001.PIL");
+    test.machine.files.remove("dati", "*.PIL");
+    expect_refusal("non esiste il file relativo ai pilastri");
+
+    testing::regular_frame(1, 2).floor_force(1, 3, 100).store(test.folder, 2);
+    expect_refusal("il file TIRN0002 deve ancora essere calcolato");
+    expect_refusal("TUTTI per lo stesso numero");
+
+    building.floors[1].alternating_forces.fx = 1000;
+    building.distribution_done = false;
+    store_building();
+    expect_refusal("condizioni di carico della RIPARTIZIONE");
+    expect_refusal("ripartizione non ancora eseguita");
+}
+
+TEST_F(BuildingColumns, ADamagedColumnFileIsNamedAndANewAssemblyReplacesIt) {
+    add_frame(0, {rectangle(30, 40)});
+    assemble();
+    test.folder.write("dati/CASA.7", "1,1.57,0\n400030.2,-1\n");
+    manage("5");
+    EXPECT_THAT(test.transcript(), HasSubstr("CASA.7"));
+    EXPECT_FALSE(test.folder.has("relazioni/CASA.FON"));
+
+    test.folder.write("dati/CASA.EP", "x");
+    EXPECT_EQ(assemble(), Program::rix_pila);
+    manage("5");
+    EXPECT_TRUE(test.folder.has("relazioni/CASA.FON"));
+}
+
+}  // namespace
+}  // namespace tirn::bracing

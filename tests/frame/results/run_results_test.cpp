@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+#include "frame/results/diagrams/deformed_shape.hpp"
+#include "frame/results/diagrams/diagram_rows.hpp"
+#include "frame/results/element_labels.hpp"
+#include "frame/results/picture_file.hpp"
+#include "frame/results/programs.hpp"
+#include "frame/run/programs.hpp"
+#include "frame/run/scheme/scheme_file.hpp"
+#include "support/frame_builder.hpp"
+#include "support/test_machine.hpp"
+
+namespace tirn::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// Job 1 calculated with every design and every drawing.
+class RunResults : public ::testing::Test {
+protected:
+    void run(FrameBuilder builder) {
+        CalcOptions& options = builder.frame.calc_options;
+        options.design_beams = options.design_columns = options.deformed_shapes = true;
+        options.moment_diagrams = options.member_moment_diagrams = true;
+        options.shear_diagrams = options.member_shear_diagrams = true;
+        builder.store(test.folder, 1);
+        state.current_job = state.last_job = 1;
+        state.run_mode = RunMode::print_and_calculate;
+        const std::map<Program, decltype(&tirnstam)> steps{
+            {Program::tirnstam, tirnstam}, {Program::tirnsyst, tirnsyst},
+            {Program::tirnstre, tirnstre}, {Program::tirntrav, tirntrav},
+            {Program::tirnpila, tirnpila}, {Program::tirndraw, tirndraw}};
+        for (Program next = Program::tirnstam; next != Program::tirnupda;) {
+            next = steps.at(next)(test.machine, state, frame);
+        }
+    }
+
+    std::string report() const { return test.folder.read("relazioni/TIRN0001.CAL"); }
+
+    FramePicture frame_picture(PictureKind kind, int number = 1) const {
+        return read_frame_picture(test.machine.files, picture_path(state, kind, number));
+    }
+
+    std::vector<DeformedMember> deformed_members(int row, double scale, int intervals) const {
+        const auto solved =
+            solved_members(frame, read_element_results(test.machine.files, state, frame));
+        std::vector<DeformedMember> shapes;
+        for (const int number : solved.numbers()) {
+            shapes.push_back(deformed_member(frame, frame.members[number], solved[number], row,
+                                             scale, intervals));
+        }
+        return shapes;
+    }
+
+    TestMachine test;
+    ChainState state = test.frame_state();
+    FrameModel frame;
+};
+
+/// Two spans of 5 m under 4000 kg/m: 12500 kgm over the middle support, 7031 in the spans.
+FrameBuilder two_spans() {
+    FrameBuilder builder;
+    builder.node(0, 0, pinned).node(5, 0, roller).node(10, 0, roller);
+    builder.beam(1, 2).load(-4000).beam(2, 3).load(-4000);
+    builder.frame.load_condition_count = 1;
+    return builder;
+}
+
+/// A Winkler beam, rigid and eccentric ends, a hinge and a wall, in two bays and three storeys.
+FrameBuilder mixed_frame() {
+    FrameBuilder builder = regular_frame(2, 3, -2500);
+    Frame& frame = builder.frame;
+    frame.nodes[1].restraint = RestraintCode::fixing(true, false, false);
+    frame.nodes[2].restraint = {};
+    builder.member(1, 2, 10, 16).subgrade({2, 1.2});
+    frame.members[4].code = {8};
+    frame.members[4].offset_i = frame.members[4].offset_j = {0.6};
+    frame.members[7].code = {7};
+    frame.members[7].offset_i = frame.members[7].offset_j = {0.5};
+    frame.members[10].code = {12};
+    frame.members[14].code = {16};
+    frame.members[14].offset_i = frame.members[14].offset_j = {0.3, 0.3};
+    builder.node(11.5, 0, {-1.110}).node(13.5, 0, {-1.110});
+    builder.node(11.5, 3, {-1.000}).on_floor(1).node(13.5, 3, {-1.000}).on_floor(1);
+    builder.panel({13, 14, 15, 16}, 2, 3, 20);
+    for (const int floor : Range{1, 3}) {
+        builder.floor_force(floor, 2, 1000 * floor);
+    }
+    return builder;
+}
+
+TEST_F(RunResults, ABeamGetsItsSteelOnTheFacesInTension) {
+    run(two_spans());
+    // The span: 703125 / (2600 * (47 - 14.4 / 3)) = 6.4 cmq. The support: 7.58 cmq for the balanced
+    // 8251 kgm, and for the rest 3.71 above and 3.71 * 31.5 / 12.5 below.
+    EXPECT_THAT(report(), HasSubstr("Campata     +0   +7031   0.0   6.4"));
+    EXPECT_THAT(report(), HasSubstr("A des.  -12500      +0  11.3   9.4  15.5   85  2600  -12500   9.85  4.8"));
+    EXPECT_THAT(report(), HasSubstr("A sin.  -12500      +0  11.3   9.4  15.5   85  2600  +12500"));
+    // The last sixth: 10833 kg at its middle, times 83.3 cm over a lever arm of 42.3 cm.
+    EXPECT_THAT(report(), HasSubstr(" 4.17    5.00    -21342     3.48     3.94"));
+    EXPECT_THAT(report(), Not(HasSubstr("TAUMAX")));
+    EXPECT_THAT(report(), Not(HasSubstr("progetto delle armature dei pilastri")));
+}
+
+TEST_F(RunResults, RigidEndsAreDesignedAtTheirFacesButTheMinimaTakeTheWholeSpan) {
+    FrameBuilder builder;
+    builder.node(0, 0, fixed).node(6, 0, {1.011});
+    builder.member(1, 2, 8, profile_30x50).offsets({1}, {1}).load(-12000);
+    builder.frame.load_condition_count = 1;
+    builder.frame.design_params.beams.span_divisor = 24;
+    run(builder);
+    EXPECT_THAT(report(), HasSubstr("A sin.  -16000"));  // q 4^2 / 12
+    EXPECT_THAT(report(), HasSubstr("Campata     +0  +18000"));  // q 6^2 / 24
+    EXPECT_THAT(report(), HasSubstr("+24000  18.91"));
+    EXPECT_THAT(report(), HasSubstr("TAUMAX > TAUB1"));
+}
+
+TEST_F(RunResults, AMemberThatCannotBeDesignedIsSaidSoAndTheRunGoesOn) {
+    FrameBuilder builder = regular_frame(1, 1, -2000);
+    builder.frame.load_condition_count = 1;
+    builder.frame.design_params.beams.bending.cover = 25;
+    builder.frame.design_params.columns.sigma_c = 0;
+    run(builder);
+    EXPECT_EQ(state.error_count, 3);
+    EXPECT_THAT(report(), HasSubstr("nodo n.   1 : ATTENZIONE : sezione non progettabile"));
+    EXPECT_THAT(report(), Not(HasSubstr("Campata")));
+    EXPECT_THAT(test.folder.read("dati/ERROR.TXT"), HasSubstr("(asta n. 3)"));
+}
+
+TEST_F(RunResults, AColumnIsCompressedAtBothEnds) {
+    FrameBuilder builder;
+    builder.node(0, 0, fixed).node(0, 3).nodal_load(2000, -30000).member(1, 2, 1, 7);
+    builder.frame.load_condition_count = 1;
+    builder.frame.design_params.columns.sigma_f = 2200;
+    run(builder);
+    EXPECT_THAT(report(), HasSubstr("nodo n.   1 : Af=Af'=  8.73   Ar.min.reg.=  5.40"));
+    EXPECT_THAT(report(), HasSubstr("+6000    +30000    parzial."));
+    EXPECT_THAT(report(), HasSubstr("+0    +30000    c.reage.    +0.00   +16.67"));
+}
+
+TEST_F(RunResults, MomentsAreDrawnOnTheSideInTension) {
+    run(two_spans());
+    const auto comb = frame_picture(PictureKind::frame_moment).steps;
+    const auto depth = [&](std::size_t tooth) {  // pixels below the axis
+        return comb[2 * tooth + 1].to.y - comb[2 * tooth].to.y;
+    };
+    const std::size_t teeth = comb.size() / 4;  // of each span
+    EXPECT_LT(depth(teeth), -20);
+    EXPECT_NEAR(depth(teeth * 3 / 8), -depth(teeth) * 7031.0 / 12500, 2);
+
+    const auto line = read_beam_line_picture(test.machine.files,
+                                             picture_path(state, PictureKind::beam_line_moment, 1));
+    EXPECT_EQ(line.caption, "scala lunghezze : 1/ 100 ;  scala momenti : un segmento = 2800 kgm");
+    PenStep highest{{0, 999}};
+    for (const PenStep& step : line.steps) {
+        highest = step.colour == 1 && step.to.y < highest.to.y ? step : highest;
+    }
+    const GraphicsRow& mode = state.graphics();
+    EXPECT_NEAR(highest.to.x, 50.0 * mode.pixels_x / mode.print_width_mm, 1);  // 50 mm of paper
+    EXPECT_NEAR(highest.to.y, mode.pixels_y / 2 * (1 - 1 / 1.1), 1);
+    EXPECT_EQ(line.labels.size(), 5);
+}
+
+TEST_F(RunResults, DeformedMembersMeetAtTheirNodesAndLeaveThemAsTheNodesTurn) {
+    run(mixed_frame());
+    constexpr double scale = 0.001;
+    const auto shapes = deformed_members(2, scale, 2000);
+    std::map<int, double> node_turns;
+    for (const int number : frame.members.numbers()) {
+        SCOPED_TRACE(number);
+        const Member& member = frame.members[number];
+        const auto& [node_i, node_j, axis] = shapes[number - 1];
+        if (member.kind() != ElementKind::eccentric_ends) {
+            EXPECT_LT(std::hypot(axis.front().x - node_i.x, axis.front().y - node_i.y), 1e-7);
+            EXPECT_LT(std::hypot(axis.back().x - node_j.x, axis.back().y - node_j.y), 1e-7);
+        }
+        const auto expect_common_turn = [&](int node, Point from, Point to) {
+            const double turn =
+                (member.is_beam() ? (to.y - from.y) / (to.x - from.x)
+                                  : (from.x - to.x) / (to.y - from.y)) / (100 * scale);
+            EXPECT_NEAR(turn, node_turns.try_emplace(node, turn).first->second, 1e-5);
+        };
+        expect_common_turn(member.node_i, axis[0], axis[1]);
+        if (member.kind() != ElementKind::hinge_at_j) {
+            expect_common_turn(member.node_j, axis[1999], axis[2000]);
+        }
+    }
+}
+
+TEST_F(RunResults, EachRowIsStoredAndCountedButNotTheEnvelope) {
+    run(mixed_frame());
+    EXPECT_EQ(read_scheme_file(test.machine.files, scheme_file_path(state)).picture_counts,
+              (PictureCounts{3, 3, 3, 4, 4}));
+    EXPECT_EQ(frame_picture(PictureKind::deformed_shape, 3).title,
+              "Deformata elastica : condizione di carico n. 3");
+    EXPECT_FALSE(test.folder.has("relazioni/T0001DMG.4"));
+    EXPECT_THAT(test.transcript(), HasSubstr("Diagramma del taglio : inviluppo"));
+    EXPECT_THAT(report(), HasSubstr("sez. nodi js = 15 - jd = 16 : Af=Af'="));
+}
+
+TEST(DiagramRows, ThePairThatOverturnsMostIsChosen) {
+    const auto rows_for = [](std::vector<double> forces, bool all = false) {
+        FrameBuilder builder = regular_frame(1, 1);
+        int condition = 1;
+        for (const double force : forces) {
+            builder.floor_force(1, ++condition, force);
+        }
+        return rows_to_draw(builder.frame, all);
+    };
+    EXPECT_THAT(rows_for({10}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(rows_for({10, -10}), ElementsAre(1, 4, 5));
+    EXPECT_THAT(rows_for({10, -10}, true), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(rows_for({10, 8, -3}), ElementsAre(1, 6, 7));
+    EXPECT_THAT(rows_for({-12, 8, 3}), ElementsAre(1, 2, 3));
+}
+
+TEST(ElementLabels, LongNumbersAreNotCut) {
+    Frame frame;
+    frame.members.resize(247);
+    frame.members[12] = {10, 11};
+    frame.members[247] = {139, 140};
+    EXPECT_EQ(member_label(frame, 12), " 12 [ 10 -  11]");
+    EXPECT_EQ(member_label(frame, 247), "247 [139 - 140]");
+}
+
+}  // namespace
+}  // namespace tirn::testing

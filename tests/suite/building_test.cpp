@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "bracing/building/building_file.hpp"
+#include "bracing/columns/building_column.hpp"
+#include "support/frame_builder.hpp"
+
+// A building of two floors without any symmetry, from its frames to its foundations.
+
+namespace tirn::testing {
+namespace {
+
+using bracing::BiaxialForces;
+
+const std::map<int, Point> column_places{{1, {0, 0}}, {2, {6, 0}}, {3, {10, 0}}, {4, {0, 5}},
+                                         {5, {6, 5}}, {6, {-4, 5}}};
+constexpr int lone_column = 6;  // in one frame only, and the only one that is not square
+constexpr int profile_30x40 = 2;
+constexpr double storey_height = 3;
+constexpr Range floors{1, 2};
+
+struct PlannedFrame {
+    std::vector<int> columns;
+    double load;  // kg/m on every beam, downward
+};
+
+/// The last is skew.
+const std::vector<PlannedFrame> planned_frames{
+    {{1, 2, 3}, 2500}, {{6, 4, 5}, 3000}, {{1, 4}, 800}, {{2, 5}, 1200}, {{3, 5}, 1500}};
+
+Point seismic_force(int floor) {
+    return {4000.0 * floor, 3000.0 * floor};
+}
+
+double distance(Point from, Point to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
+FrameBuilder frame_through(const std::vector<int>& columns, double load) {
+    const Point start = column_places.at(columns.front());
+    const Point end = column_places.at(columns.back());
+    const auto lines = static_cast<int>(columns.size());
+    FrameBuilder builder;
+    for (const int floor : Range{0, floors.last}) {
+        for (const int column : columns) {
+            builder
+                .node(distance(start, column_places.at(column)), storey_height * floor,
+                      floor == 0 ? fixed : RestraintCode{})
+                .on_floor(floor, column);
+        }
+    }
+    for (const int line : Range{1, lines}) {
+        for (const int floor : floors) {
+            builder.member((floor - 1) * lines + line, floor * lines + line, 1,
+                           columns[line - 1] == lone_column ? profile_30x40 : profile_30x30);
+        }
+    }
+    for (const int floor : floors) {
+        for (const int bay : Range{1, lines - 1}) {
+            builder.beam(floor * lines + bay, floor * lines + bay + 1).load(-load);
+        }
+    }
+    builder.frame.load_condition_count = 1;
+    builder.frame.calc_options.analysis = JobAnalysis::as_at_launch;
+    builder.frame.calc_options.design_columns = true;
+    builder.frame.calc_options.archive_column_forces = true;
+    return builder.plan({start.x, start.y, end.x, end.y});
+}
+
+void store_building(const WorkFolder& folder, bool from_the_other_end) {
+    int job = 0;
+    for (auto [columns, load] : planned_frames) {
+        if (from_the_other_end) {
+            std::ranges::reverse(columns);
+        }
+        frame_through(columns, load).store(folder, ++job);
+    }
+    bracing::Building building{.bracing = {1, job}, .eccentricity = 0.7};
+    for (const int floor : floors) {
+        building.floors.push_back({{seismic_force(floor).x, seismic_force(floor).y, {3.5, 2}}, {}});
+    }
+    bracing::write_building_file(folder.files(), "dati/CASA.RIX", building);
+}
+
+void run_building(const WorkFolder& folder) {
+    const auto run_frames = [](const std::string& analysis) {
+        return "1\n" "6" "1\n5\n" "2\n" + analysis + "\nNNNNN";
+    };
+    const std::string open_building = "82CASA\n";
+    const std::string angles_of_skew_frame = "90\n90\n";
+    const SuiteRun run = folder.run(
+        "TIRNGOGO", "1" + run_frames("1") + open_building + "4" "0" + run_frames("2") +
+                        open_building + "9" "1" + angles_of_skew_frame + "5" +
+                        "6" "85\n2600\n15\n3\n" "0\n0\n" "0" "0" "1\n" "0");
+    ASSERT_EQ(run.status, 0) << run.transcript << run.errors;
+    EXPECT_FALSE(folder.has("dati/ERROR.TXT"));
+}
+
+/// By column, then by combination row.
+using FoundationLoads = std::map<int, Numbered<BiaxialForces>>;
+
+FoundationLoads printed_foundation_loads(const WorkFolder& folder) {
+    FoundationLoads loads;
+    std::istringstream report(folder.read("relazioni/CASA.FON"));
+    int column = 0;
+    for (std::string line; std::getline(report, line);) {
+        int row = 0;
+        BiaxialForces forces;
+        if (line.starts_with("condizione")) {
+            column = std::stoi(line.substr(line.rfind('.') + 1));
+        } else if (std::istringstream(line) >> row >> forces.axial >> forces.mx >> forces.my) {
+            loads[column].push_back(forces);
+        }
+    }
+    return loads;
+}
+
+/// What an upward force at a point of the plan amounts to at the origin.
+BiaxialForces at_origin(double force, Point point) {
+    return {force * point.y, -force * point.x, force};
+}
+
+/// What the foundations must give in each combination row.
+Numbered<BiaxialForces> balancing_resultants() {
+    BiaxialForces weight;
+    for (const auto& [columns, load] : planned_frames) {
+        const Point start = column_places.at(columns.front());
+        const Point end = column_places.at(columns.back());
+        weight = weight + at_origin(floors.last * load * distance(start, end),
+                                    {(start.x + end.x) / 2, (start.y + end.y) / 2});
+    }
+    BiaxialForces along_x;
+    BiaxialForces along_y;
+    for (const int floor : floors) {
+        along_x.my -= seismic_force(floor).x * storey_height * floor;
+        along_y.mx += seismic_force(floor).y * storey_height * floor;
+    }
+    return {weight,           weight + along_x, weight - along_x, weight + along_y,
+            weight - along_y, weight + along_y, weight - along_y};
+}
+
+/// The number after the first `label` that follows `place`.
+double number_after(const std::string& text, const std::string& place, const std::string& label) {
+    return std::stod(text.substr(text.find(label, text.find(place)) + label.size()));
+}
+
+TEST(WholeBuilding, TheFoundationsBalanceTheLoadsWhicheverWayTheFramesAreDescribed) {
+    const WorkFolder folder;
+    store_building(folder, false);
+    ASSERT_NO_FATAL_FAILURE(run_building(folder));
+    const FoundationLoads loads = printed_foundation_loads(folder);
+    ASSERT_EQ(loads.size(), column_places.size());
+
+    const auto expected = balancing_resultants();
+    for (const int row : expected.numbers()) {
+        BiaxialForces sum;
+        for (const auto& [column, rows] : loads) {
+            sum = sum + at_origin(rows[row].axial, column_places.at(column)) +
+                  BiaxialForces{rows[row].mx, rows[row].my};
+        }
+        EXPECT_NEAR(sum.axial, expected[row].axial, 5) << row;  // the report is in whole kg
+        EXPECT_NEAR(sum.mx, expected[row].mx, 20) << row;
+        EXPECT_NEAR(sum.my, expected[row].my, 20) << row;
+    }
+
+    // A column that only one frame loads gets the steel that the frame's own design gives it.
+    const double steel = number_after(folder.read("relazioni/TIRN0002.CAL"),
+                                      "sezione relativa al nodo n.   1", "Af=Af'=");
+    const std::string designs = folder.read("relazioni/CASA.VER");
+    EXPECT_GT(steel, 1);
+    EXPECT_EQ(number_after(designs.substr(designs.find("Pilastro  6 ordine 1")), "piede", "Afy'="),
+              steel);
+
+    const WorkFolder mirrored;
+    store_building(mirrored, true);
+    ASSERT_NO_FATAL_FAILURE(run_building(mirrored));
+    for (const auto& [column, rows] : printed_foundation_loads(mirrored)) {
+        for (const int row : rows.numbers()) {
+            const BiaxialForces difference = rows[row] - loads.at(column)[row];
+            EXPECT_LE(std::hypot(difference.axial, difference.mx, difference.my), 2) << column;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tirn::testing

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/model/member_geometry.hpp"
+
 namespace tirn {
 namespace {
 
@@ -44,26 +46,15 @@ std::optional<DrawnAxis> drawn_axis(const Frame& frame, const Member& member) {
     }
     const Point i = position_of(frame.nodes[member.node_i]);
     const Point j = position_of(frame.nodes[member.node_j]);
-    const double dx = j.x - i.x;
-    const double dy = j.y - i.y;
-    const double distance = std::hypot(dx, dy);
-    if (distance == 0) {
-        return DrawnAxis{i, j};
+    if (const MemberGeometry axis = member_geometry(frame, member); axis.length > 0) {
+        const auto aside = [&](Point node, double across) {
+            return Point{node.x - axis.sine * across, node.y + axis.cosine * across};
+        };
+        return DrawnAxis{aside(i, member.offset_i.across), aside(j, member.offset_j.across),
+                         axis.sine, axis.cosine};
     }
-
-    const double across_i = member.offset_i.across;
-    const double across_j = member.offset_j.across;
-    const double shift = (across_i - across_j) / distance;  // the sine of the axis on the chord
-    if (std::abs(shift) >= 1) {
-        return DrawnAxis{i, j, dy / distance, dx / distance};
-    }
-    const double along = std::sqrt(1 - shift * shift);
-    const double sine = (dy * along - dx * shift) / distance;
-    const double cosine = (dx * along + dy * shift) / distance;
-    return DrawnAxis{{i.x - sine * across_i, i.y + cosine * across_i},
-                     {j.x - sine * across_j, j.y + cosine * across_j},
-                     sine,
-                     cosine};
+    const MemberGeometry chord = chord_geometry(frame, member);
+    return chord.length > 0 ? DrawnAxis{i, j, chord.sine, chord.cosine} : DrawnAxis{i, j};
 }
 
 Polyline member_polyline(const Frame& frame, const Member& member) {

@@ -144,13 +144,15 @@ Program tirnstam(Machine& machine, ChainState& state, FrameModel& frame) {
         }
         start_job(dialog, state);
         const auto elements = report_job(dialog, state, settings, frame);
-        if (elements && !wants_to_change_data(dialog)) {
-            return start_calculation(machine.files, state, frame, *elements);
+        if (!elements) {
+            end_data_report(machine, state);
+            continue;
         }
-        end_data_report(machine, state);
-        if (elements) {
+        if (wants_to_change_data(dialog)) {
+            end_data_report(machine, state);
             return Program::tirnauto;
         }
+        return start_calculation(machine.files, state, frame, *elements);
     }
     show_waiting_screen(dialog);
     return Program::tirnauto;

@@ -35,8 +35,8 @@ void add_end_zone_error(InputErrors& errors, int member) {
     errors.add({"ATTENZIONE : errore conci rigidi (asta ", member, " ) !!!!!!!!!!!"});
 }
 
-bool has_axis(const Frame& frame, const Member& member) {
-    return element_length(member_geometry(frame, member).length) > 0;
+bool has_length(const MemberGeometry& geometry) {
+    return element_length(geometry.length) > 0;
 }
 
 /// A node may stay on a floor above the highest that has a master; it is then tied to nothing.
@@ -65,8 +65,8 @@ void check_member(InputErrors& errors, const Frame& frame, int number) {
                          "con nodo fuori campo")) {
         return;
     }
-    const Member chord{.node_i = member.node_i, .node_j = member.node_j};
-    if (subject.require(has_axis(frame, chord), "di lunghezza nulla") && !has_axis(frame, member)) {
+    if (subject.require(has_length(chord_geometry(frame, member)), "di lunghezza nulla") &&
+        !has_length(member_geometry(frame, member))) {
         add_end_zone_error(errors, number);
     }
 }
@@ -174,11 +174,12 @@ void check_profiles(InputErrors& errors, const FrameModel& frame) {
 
 void check_end_zones(InputErrors& errors, const Frame& frame, int number) {
     const Member& member = frame.members[number];
-    if (!has_axis(frame, member)) {
+    const MemberGeometry geometry = member_geometry(frame, member);
+    if (!has_length(geometry)) {
         return;  // a fault of the layout
     }
-    const double net_length = element_length(member_geometry(frame, member).net_length);
-    if (net_length <= 0 || member.offset_i.along < 0 || member.offset_j.along < 0) {
+    if (element_length(geometry.net_length) <= 0 || member.offset_i.along < 0 ||
+        member.offset_j.along < 0) {
         add_end_zone_error(errors, number);
     }
 }

@@ -67,25 +67,6 @@ PanelMatrixRecord panel_matrix_record(const FrameModel& frame, const Panel& pane
 
 }  // namespace
 
-MemberGeometry member_geometry(const Frame& frame, const Member& member) {
-    if (!frame.nodes.has(member.node_i) || !frame.nodes.has(member.node_j)) {
-        return {};
-    }
-    const double dx = frame.nodes[member.node_j].x - frame.nodes[member.node_i].x;
-    const double dy = frame.nodes[member.node_j].y - frame.nodes[member.node_i].y;
-    // Node j lies L along the axis and e across it from node i.
-    const double e = member.offset_i.across - member.offset_j.across;
-    const double squared_distance = dx * dx + dy * dy;
-    if (squared_distance <= e * e) {
-        return {};
-    }
-    const double L = std::sqrt(squared_distance - e * e);
-    return {.length = L,
-            .net_length = L - member.offset_i.along - member.offset_j.along,
-            .sine = (L * dy - e * dx) / (e * e + L * L),
-            .cosine = (e * dy + L * dx) / (e * e + L * L)};
-}
-
 double element_length(double metres) {
     return std::floor(metres * 100'000 + 0.5) / 1000;
 }

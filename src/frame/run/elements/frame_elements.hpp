@@ -1,22 +1,13 @@
 #pragma once
 
 #include "frame/model/frame_model.hpp"
+#include "frame/model/member_geometry.hpp"
 #include "frame/run/elements/element_stiffness.hpp"
 #include "frame/run/elements/matrix_file.hpp"
 
 // From the elements as the engineer gives them, in metres, to their matrices in centimetres.
 
 namespace tirn {
-
-/// The axis of a member: the line of its nodes, unless eccentric ends turn it.
-struct MemberGeometry {
-    double length = 0;      // m; 0, with no direction, when the member has no axis
-    double net_length = 0;  // m, without rigid or eccentric ends
-    double sine = 0;
-    double cosine = 0;
-};
-
-MemberGeometry member_geometry(const Frame& frame, const Member& member);
 
 /// A length [m] in cm, to the 0.001 cm with which members are computed.
 double element_length(double metres);

@@ -1,0 +1,30 @@
+#include "frame/model/member_geometry.hpp"
+
+#include <cmath>
+
+namespace tirn {
+
+MemberGeometry member_geometry(const Frame& frame, const Member& member) {
+    if (!frame.nodes.has(member.node_i) || !frame.nodes.has(member.node_j)) {
+        return {};
+    }
+    const double dx = frame.nodes[member.node_j].x - frame.nodes[member.node_i].x;
+    const double dy = frame.nodes[member.node_j].y - frame.nodes[member.node_i].y;
+    // Node j lies L along the axis and e across it from node i.
+    const double e = member.offset_i.across - member.offset_j.across;
+    const double squared_distance = dx * dx + dy * dy;
+    if (squared_distance <= e * e) {
+        return {};
+    }
+    const double L = std::sqrt(squared_distance - e * e);
+    return {.length = L,
+            .net_length = L - member.offset_i.along - member.offset_j.along,
+            .sine = (L * dy - e * dx) / (e * e + L * L),
+            .cosine = (e * dy + L * dx) / (e * e + L * L)};
+}
+
+MemberGeometry chord_geometry(const Frame& frame, const Member& member) {
+    return member_geometry(frame, {.node_i = member.node_i, .node_j = member.node_j});
+}
+
+}  // namespace tirn

@@ -50,7 +50,6 @@ void trap_path_error(Dialog& dialog, const Error& error) {
         dialog.lines({error.what(), "Fine programma"});
         throw Stop{message + error.what()};
     }
-    dialog.clear();
     dialog.beep();
     dialog.line_at(15, 5, "PERCORSO NON VALIDO");
     dialog.tab(5);

@@ -35,14 +35,6 @@ void configure(const Files& files, Change change) {
     }
 }
 
-/// Runs a shell command in a folder, and gives what it wrote.
-SuiteRun run_in(const WorkFolder& folder, const std::string& command) {
-    const int result =
-        std::system(("cd '" + folder.path() + "' && (" + command + ") >.output 2>.errors").c_str());
-    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, folder.files().read(".output"),
-            folder.files().read(".errors")};
-}
-
 }  // namespace
 
 std::string program_folder() {
@@ -79,17 +71,23 @@ void WorkFolder::write(std::string_view file, std::string_view text) const {
 }
 
 std::string WorkFolder::printed_text() const {
-    return run_in(*this, R"(for pdf in stampe/*.pdf; do pdftotext -layout "$pdf" -; done)")
-        .transcript;
+    return shell(R"(for pdf in stampe/*.pdf; do pdftotext -layout "$pdf" -; done)").transcript;
+}
+
+SuiteRun WorkFolder::shell(const std::string& command) const {
+    const int result =
+        std::system(("cd '" + path_ + "' && (" + command + ") >.output 2>.errors").c_str());
+    return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, files_.read(".output"),
+            files_.read(".errors")};
 }
 
 SuiteRun WorkFolder::run(std::string_view program, std::string_view keys) const {
     files_.write(".keys", keys);
     // A sanitizer's finding must not pass for the suite's own status 1.
-    return run_in(*this,
-                  "ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=exitcode=99 SHELL=/bin/true "
-                  "timeout 120 '" +
-                      program_folder() + '/' + std::string(program) + "' <.keys");
+    return shell(
+        "ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=exitcode=99 SHELL=/bin/true "
+        "timeout 120 '" +
+        program_folder() + '/' + std::string(program) + "' <.keys");
 }
 
 }  // namespace tirn::testing

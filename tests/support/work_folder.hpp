@@ -37,6 +37,8 @@ public:
     /// The text of every PDF that the printer has made, in order.
     std::string printed_text() const;
 
+    /// Runs a shell command here.
+    SuiteRun shell(const std::string& command) const;
     /// Starts a real program here with `keys` piped to it; "\n" is Enter.
     SuiteRun run(std::string_view program, std::string_view keys) const;
 

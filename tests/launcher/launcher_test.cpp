@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "launcher/programs.hpp"
+#include "shared/configuration_file.hpp"
+#include "support/test_machine.hpp"
+
+namespace tirn::launcher {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class LauncherTest : public ::testing::Test, public testing::TestMachine {
+protected:
+    Program start(std::string_view typed) {
+        type(typed);
+        return tirngogo(machine, state);
+    }
+    Configuration stored() const { return read_configuration(folder.files(), Package::frames); }
+
+    ChainState state;
+};
+
+TEST_F(LauncherTest, EveryItemOfTheEditorReachesTheFile) {
+    const std::string folders = "1\n\nrelazioni\n\nS";
+    const std::string colours =
+        "2S"
+        "16\n4\n8\n6\nN"
+        "4\n5\nS"
+        "2\n1\nS";
+    const std::string mode = "3S11\n9\n";
+    const std::string routings =
+        "7"
+        "3\n1\n"
+        "3\n";
+    const std::string delay = "5S0\n101\n20\n";
+    const std::string calibration =
+        "6 "
+        "0\n-1\n1.001\n"
+        "0\n-5\n175\n";
+    EXPECT_EQ(start("8" + folders + colours + mode + routings + delay + calibration + "8 0S2"),
+              Program::rix_auto);
+
+    const Configuration file = stored();
+    EXPECT_EQ(file.temp_folder, "relazioni");
+    EXPECT_EQ(state.temp_folder, "relazioni\\");
+    EXPECT_EQ(file.video_table.text.dialog, (ColourPair{5, 4}));
+    EXPECT_EQ(file.video_table.text.heading, (ColourPair{1, 2}));
+    EXPECT_EQ(file.graphics_row(), 3);
+    EXPECT_EQ(file.print_routing, PrintRouting::printer);
+    EXPECT_EQ(file.graphics_routing, GraphicsRouting::screen_only);
+    EXPECT_EQ(file.printer_delay, 20);
+    EXPECT_EQ(file.graphics().aspect_calibrated, 1334);
+    EXPECT_EQ(file.graphics().print_width_mm, 175);
+    EXPECT_EQ(machine.printer.documents().size(), 1);
+    EXPECT_THAT(transcript(),
+                ::testing::ContainsRegex("SCREEN 12 \n +SCREEN 9 \n +SCREEN 2 \n +SCREEN 0"));
+}
+
+TEST_F(LauncherTest, ChangesNeedNotBePermanent) {
+    EXPECT_EQ(start("8"
+                    "42\n"
+                    "7\n"
+                    "00"),
+              Program::none);
+    EXPECT_THAT(transcript(), Not(HasSubstr("permanenti")));
+
+    EXPECT_EQ(start("8"
+                    "41\n"
+                    "0N"
+                    "3451"),
+              Program::tirnauto);
+    EXPECT_EQ(state.graphics_routing, GraphicsRouting::printer);
+    EXPECT_EQ(stored().graphics_routing, GraphicsRouting::files);
+}
+
+TEST_F(LauncherTest, NoHandOverWithAFolderThatIsMissing) {
+    auto broken = stored();
+    broken.report_folder = "C:\\TIRN\\REL";
+    write_configuration(folder.files(), Package::frames, broken);
+
+    EXPECT_EQ(start("1 "
+                    "\n\n\naltrove\n "
+                    "\n\n\ntemp\\\nS"
+                    "0N1"),
+              Program::tirnauto);
+    EXPECT_THAT(transcript(), HasSubstr("PERCORSO NON VALIDO"));
+    EXPECT_EQ(state.report_folder, "temp\\");
+}
+
+TEST_F(LauncherTest, TheBeamLauncherAsksAgainUnlessSomethingChanged) {
+    BeamChainState beams;
+    type(
+        "S0"
+        "S5S9\n0S");
+    EXPECT_EQ(vex_radu(machine, beams), Program::vex_auto);
+    EXPECT_EQ(beams.data_folder, "dati\\");
+    EXPECT_EQ(read_configuration(folder.files(), Package::beams).printer_delay, 9);
+    EXPECT_NE(stored().printer_delay, 9);
+}
+
+}  // namespace
+}  // namespace tirn::launcher

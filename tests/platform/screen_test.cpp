@@ -1,0 +1,142 @@
+#include "platform/screen.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/console/display.hpp"
+#include "platform/console/image_protocols.hpp"
+#include "platform/console/key_decoder.hpp"
+#include "platform/text.hpp"
+
+namespace tirn {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+long painted(const Canvas& canvas) {
+    return std::ranges::count_if(canvas.pixels(), [](auto colour) { return colour != 0; });
+}
+
+std::string text_of(const Page& page, int row) {
+    std::string text;
+    for (int column = 0; column < page.columns; ++column) {
+        append_character(text, page.at(row, column).character);
+    }
+    return std::string(trimmed(text));
+}
+
+TEST(Canvas, MapsTheWindowOntoTheWholeScreenAndClips) {
+    Canvas canvas(640, 480);
+    canvas.set_window({-1, -1}, {9, 4});
+    EXPECT_EQ(canvas.pixel_of({-1, -1}), (Pixel{0, 479}));
+    EXPECT_EQ(canvas.pixel_of({9, 4}), (Pixel{639, 0}));
+
+    canvas.move_to({-1e30, 0});
+    canvas.line_to({1e30, 0});
+    EXPECT_EQ(painted(canvas), 640);
+
+    canvas.move_to({std::nan(""), 50});
+    canvas.line_to({50, HUGE_VAL});
+    canvas.circle({0, 0}, 1e300);
+    EXPECT_EQ(painted(canvas), 640);
+}
+
+TEST(Canvas, AFilledCircleLooksRoundInEveryMode) {
+    for (const int height : {200, 350, 480}) {
+        Canvas canvas(640, height);
+        canvas.circle({320, 100}, 80);
+        canvas.fill({320, 100});
+        const double area = M_PI * 80 * 80 * height / 480;
+        EXPECT_NEAR(painted(canvas), area, 0.03 * area);
+    }
+}
+
+TEST(Keys, AreDecodedAsTerminalsSendThem) {
+    KeyDecoder decoder;
+    decoder.feed(
+        "\x1bOP\x1b[[B\x1b[21~\x1b[5~\x1bOH\x1b[4~\x1b[1;5Aè\x7f\r\n\n\x1b"
+        "1\x1b_Gi=31;OK\x1b\\\x1b[");
+    for (const Key expected :
+         {U'1', U'2', U'0', key::page_up, key::home, key::end, key::other, U'è', key::backspace,
+          key::enter, key::enter, key::escape, U'1', key::other}) {
+        EXPECT_EQ(decoder.next(), expected);
+    }
+    EXPECT_FALSE(decoder.next());
+    decoder.feed("B\x1b");
+    EXPECT_EQ(decoder.next(), key::down);
+    EXPECT_FALSE(decoder.next());
+    EXPECT_EQ(decoder.next_as_it_stands(), key::escape);
+}
+
+TEST(Page, AShortTerminalGivesUpEmptyRowsFirst) {
+    Screen screen;
+    for (int row = 1; row <= 25; ++row) {
+        screen.locate(row, 1);
+        screen.write(row == 12 ? "│" : std::to_string(row));
+    }
+    Page page = text_page(screen, {24, 80});
+    EXPECT_EQ(text_of(page, 0) + ' ' + text_of(page, 11) + ' ' + text_of(page, 23), "1 13 25");
+
+    page = text_page(screen, {10, 40});
+    EXPECT_EQ(text_of(page, 0) + ' ' + text_of(page, 9), "16 25");
+}
+
+TEST(Page, AMenuOverAPictureKeepsEveryItemInOrder) {
+    Screen screen;
+    screen.set_graphics_mode(12);
+    screen.canvas().box({0, 0}, {639, 479});
+    for (int row = 2; row <= 12; ++row) {
+        screen.locate(row, 3);
+        screen.write("K" + std::to_string(row) + "  - voce");
+    }
+    const Page page = braille_page(screen, {24, 80});
+    EXPECT_EQ(text_of(page, 0), "⡏" + repeated("⠉", 78) + "⢹");
+    for (int row = 2; row <= 12; ++row) {
+        EXPECT_THAT(text_of(page, row - 1), HasSubstr("K" + std::to_string(row) + "  - voce"));
+    }
+}
+
+TEST(Display, SendsOnlyWhatChanged) {
+    Screen screen;
+    Display display;
+    screen.write("prima");
+    EXPECT_THAT(display.update(screen, {25, 80}), HasSubstr("prima"));
+    EXPECT_EQ(display.update(screen, {25, 80}), "");
+    screen.write("è");
+    EXPECT_THAT(display.update(screen, {25, 80}), AllOf(HasSubstr("è"), Not(HasSubstr("prima"))));
+    EXPECT_THAT(display.update(screen, {30, 90}), HasSubstr("primaè"));
+}
+
+TEST(Display, ShowsPicturesAsTheTerminalSaysItCan) {
+    Screen screen;
+    screen.set_graphics_mode(9);
+    screen.canvas().plot({0, 0});
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b[?62;22;42c", "⠁"},
+        {"\x1b[6;20;10t\x1b[?63;4c", "q\"1;1;640;480"},
+        {"\x1b_Gi=31;OK\x1b\\\x1b[?62;4c", "s=640,v=480,m=1;////AAAA"},
+    };
+    for (const auto& [answers, picture] : cases) {
+        Display display;
+        auto input = "1" + answers + "2";
+        EXPECT_TRUE(display.take_answers(input));
+        EXPECT_EQ(input, "12");
+        EXPECT_THAT(display.update(screen, {40, 100}), HasSubstr(picture));
+        EXPECT_EQ(display.update(screen, {40, 100}), "");
+    }
+}
+
+TEST(Sixel, EncodesEachColourOfABandInRuns) {
+    Raster image = Raster::blank(5, 7);
+    image.at(4, 1) = 14;
+    EXPECT_THAT(sixel_image(image), StartsWith("\x1bP"));
+    EXPECT_THAT(sixel_image(image), EndsWith("#0!4~|$#14!4?A$-#0!5@$\x1b\\"));
+}
+
+}  // namespace
+}  // namespace tirn

@@ -1,0 +1,79 @@
+#include "shared/records.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/error.hpp"
+#include "shared/configuration_file.hpp"
+#include "support/work_folder.hpp"
+
+namespace tirn {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+using testing::WorkFolder;
+
+TEST(Records, ReadsWhatAnOldInstallationHolds) {
+    const WorkFolder folder;
+    folder.files().write("OLD", "\"a, \x85\" , 2 \r\n .5 ,\r\n1D+20  7, rest\r\nbare text\r\n\x1a");
+    RecordReader reader(folder.files(), "old");
+    EXPECT_EQ(reader.text(), "a, à");
+    EXPECT_EQ(reader.integer(), 2);
+    EXPECT_EQ(reader.real(), 0.5);
+    EXPECT_EQ(reader.real(), 1e20);
+    EXPECT_EQ(reader.integer(), 7);
+    reader.end_record();
+    EXPECT_EQ(reader.text(), "bare text");
+    EXPECT_THAT([&] { reader.real(); }, ThrowsMessage<Error>("file incompleto : old"));
+}
+
+TEST(Records, WhatIsWrittenReadsBack) {
+    const WorkFolder folder;
+    const double values[] = {0.1, 1.0 / 3, -150149450165.0, 9.9999999999e-21, 1e300};
+    RecordWriter writer;
+    writer.record(R"(trave "A" è)", "");
+    for (const double value : values) {
+        writer.record(value);
+    }
+    folder.files().write("NEW", writer.bytes());
+
+    RecordReader reader(folder.files(), "NEW");
+    EXPECT_EQ(reader.text(), "trave 'A' è");
+    EXPECT_EQ(reader.text(), "");
+    for (const double value : values) {
+        EXPECT_EQ(reader.real(), value);
+    }
+}
+
+TEST(Records, ADamagedItemNamesFileAndLine) {
+    const WorkFolder folder;
+    for (const std::string item : {"x", "1.5", "11", "nan", "\"3\"", ",3"}) {
+        folder.write("BAD", "1\n" + item);
+        RecordReader reader(folder.files(), "BAD");
+        reader.integer();
+        EXPECT_THAT(
+            [&] {
+                reader.integer({1, 10});
+            },
+            ThrowsMessage<Error>(HasSubstr("BAD, riga 2")))
+            << item;
+    }
+}
+
+TEST(ConfigurationFile, IsRefusedByNameWhenShortOrOutOfRange) {
+    const WorkFolder folder;
+    const auto sound = folder.read("TIRN.SIS");
+    const auto with = [&](std::string_view old_text, std::string_view new_text) {
+        return std::string(sound).replace(sound.find(old_text), old_text.size(), new_text);
+    };
+    for (const auto& text :
+         {sound.substr(0, sound.size() - 20), with(",4,10", ",7,10"), with(",4,10", ",4,11"),
+          with(",2,2,4", ",2,3,4"), with("-12", "-11"), with("\n180\n", "\n0\n")}) {
+        folder.write("TIRN.SIS", text);
+        EXPECT_THAT([&] { read_configuration(folder.files(), Package::frames); },
+                    ThrowsMessage<Error>(HasSubstr("TIRN.SIS")));
+    }
+}
+
+}  // namespace
+}  // namespace tirn

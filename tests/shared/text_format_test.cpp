@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/error.hpp"
+#include "shared/numbers.hpp"
+#include "shared/print_template.hpp"
+
+namespace tirn {
+namespace {
+
+TEST(PrintTemplate, FormatsNumbers) {
+    const struct {
+        const char* pattern;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"###.##", 12.3, " 12.30"},
+        {"###.##", -12.3, "-12.30"},
+        {"##.##", 0.5, " 0.50"},
+        {"#.##", -0.5, "-.50"},
+        {"+###", 0, "  +0"},
+        {"+#.###", -0.25, "-0.250"},
+        {"###-", -7, "  7-"},
+        {"###-", 7, "  7 "},
+        {"###", 2.5, "  3"},
+        {"###", -2.5, " -3"},
+        {"#.##", 2.675, "2.68"},
+        {"#.##", 1.005, "1.01"},
+        {"#.##", 1.0049999, "1.00"},
+        {"#.##", 0.005, "0.01"},
+        {"##.#", -0.04, " 0.0"},
+        {"+#.#", -0.04, "+0.0"},
+        {"##", 123, "%123"},
+        {"##", -12, "%-12"},
+        {"#.#", 9.95, "%10.0"},
+        {"###", 1e20, "%100000000000000000000"},
+        {"+#.##^^^^", -1234.5, "-1.23E+03"},
+        {"#.##^^^^^", 0.0009996, "1.00E-003"},
+        {"###^^^^^", 45678, "457E+002"},
+        {"#.##^^^^", -15, "-.15E+02"},
+        {"+#.#^^^^", 0, "+0.0E+00"},
+        {"#.#^^^^", 1e100, "%1.0E+100"},
+        {"n. ##. _#_!", 4, "n.  4. #!"},
+    };
+    for (const auto& [pattern, value, expected] : cases) {
+        EXPECT_EQ(fill_template(pattern, value), expected) << pattern << " with " << value;
+    }
+}
+
+TEST(PrintTemplate, TakesItemsFieldByField) {
+    EXPECT_EQ(fill_template("+###+###", 1, -2), "  +1  -2");
+    EXPECT_EQ(fill_template(R"(\  \|\\|!)", "è", "abc", "σf"), "è   |ab|σ");
+    EXPECT_EQ(fill_template(" ! =## cm", "b", 30, "H", 50), " b =30 cm H =50 cm");
+    EXPECT_EQ(fill_template("a ## b ## c", 1), "a  1 b ");
+}
+
+TEST(PrintTemplate, RefusesWhatIsNoNumber) {
+    EXPECT_THROW(fill_template("###", std::nan("")), Error);
+    EXPECT_THROW(fill_template("#.#^^^^", std::numeric_limits<double>::infinity()), Error);
+    EXPECT_THROW(fill_template("###", "text"), Error);
+    EXPECT_THROW(fill_template("no field", 1), Error);
+    EXPECT_THROW(free_form(std::nan("")), Error);
+}
+
+TEST(Numbers, InRunningText) {
+    EXPECT_EQ(free_form(3) + free_form(-0.5) + free_form(-0.0), " 3 -.5  0 ");
+    EXPECT_EQ(number_text(0.1 + 0.2) + number_text(2.0 / 3) + number_text(1e20),
+              " .3 .6666667 1E+20");
+}
+
+TEST(Numbers, AreTakenWholeOrNotAtAll) {
+    EXPECT_EQ(parse_number(" +.5 "), 0.5);
+    EXPECT_EQ(parse_number("1D+20"), 1e20);
+    for (const char* text : {"", "3,5", "1x", "1 2", "nan", "inf", "1e999", "0x10", "+-1", "-"}) {
+        EXPECT_FALSE(parse_number(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tirn

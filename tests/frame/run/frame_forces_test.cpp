@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "frame/run/elements/frame_elements.hpp"
+#include "frame/run/equations/equation_numbering.hpp"
+#include "frame/run/forces/element_forces.hpp"
+#include "frame/run/forces/equilibrium.hpp"
+#include "frame/run/forces/node_displacements.hpp"
+#include "frame/run/solution/frame_system.hpp"
+#include "support/frame_builder.hpp"
+
+// The forces of whole frames against closed forms, and against the same structure modelled
+// another way.
+
+namespace tirn::testing {
+namespace {
+
+constexpr int plain = 2, shear = 4, bar = 6, rigid_ends = 8, winkler = 10, hinge_j = 12,
+              hinge_i = 14, eccentric = 16;
+constexpr int wall = 20, stiff = 21, link = 22;
+
+constexpr double E = 300'000, G = 130'000;           // kg/cmq
+constexpr double EI = E * 30 * 50 * 50 * 50 / 12.0;  // of profile_30x50
+constexpr double area = 30 * 50;
+
+struct Solved {
+    FrameModel frame;
+    FrameMatrices elements;
+    std::optional<CholeskyFactor> stiffness;
+    FrameForces forces;
+    NodeEquilibrium equilibrium;
+
+    explicit Solved(const FrameBuilder& builder, bool renumbered = false) {
+        frame.load(builder.frame);
+        frame.library.materials[1] = {E, G};
+        frame.library.set_profile(profile_30x30, Profile::rectangle(30, 30));
+        frame.library.set_profile(profile_30x50, Profile::rectangle(30, 50));
+        frame.library.set_profile(wall, Profile::rectangle(20, 200));
+        frame.library.set_profile(stiff, Profile::generic({7e11, 1e10, 0}));
+        frame.library.set_profile(link, Profile::generic({1e12, 1e6, 0}));
+        frame.load_condition_count = std::max(frame.load_condition_count, 1);
+        prepare_elements(frame);
+        frame.run =
+            number_equations(frame, renumbered ? renumber_nodes(frame) : given_order(frame));
+        elements = frame_matrices(frame);
+        stiffness = CholeskyFactor::factorise(assemble_stiffness(frame, elements));
+        if (stiffness) {
+            frame.run.solution =
+                solve_base_conditions(frame, *stiffness, permanent_loads(frame, elements));
+            forces = compute_element_forces(frame, elements);
+            equilibrium = check_equilibrium(frame, elements);
+        }
+    }
+
+    const ElementRow& member(int number, int row = 1) const {
+        return forces.member_rows[number][row];
+    }
+    NodeDisplacement node(int number, int row = 1) const {
+        return node_displacement_rows(frame.run, number)[row];
+    }
+    MemberSpan span(int number) const {
+        return {member_properties(frame, frame.members[number]),
+                forces.results.members[number].conditions[1]};
+    }
+};
+
+/// To 1e-6 of the largest.
+void expect_same(const EndForces& actual, const EndForces& expected) {
+    const auto list = [](const EndForces& f) {
+        return std::array{f.moment_i, f.shear_i, f.axial_i, f.moment_j, f.shear_j, f.axial_j};
+    };
+    double largest = 0;
+    for (const double force : list(expected)) {
+        largest = std::max(largest, std::abs(force));
+    }
+    ASSERT_GT(largest, 1);
+    for (std::size_t item = 0; item < 6; ++item) {
+        EXPECT_NEAR(list(actual)[item], list(expected)[item], 1e-6 * largest) << "item " << item;
+    }
+}
+
+/// The member under test runs 5 m from the origin in the direction of the parameter, in degrees.
+class MemberKinds : public ::testing::TestWithParam<double> {
+protected:
+    const double sine = std::sin(GetParam() * std::numbers::pi / 180);
+    const double cosine = std::cos(GetParam() * std::numbers::pi / 180);
+
+    FrameBuilder& node(FrameBuilder& builder, double along, double across,
+                       RestraintCode held = {}) {
+        return builder.node(along * cosine - across * sine, along * sine + across * cosine, held);
+    }
+
+    /// Two loaded nodes, 1 and 2, each at the tip of a cantilever, for member 3 to join.
+    FrameBuilder rig(double across_at_2 = 0, RestraintCode held_at_2 = {}) {
+        FrameBuilder builder;
+        node(builder, 0, 0).nodal_load(900, -2000, 700);
+        node(builder, 5, across_at_2, held_at_2);
+        if (!held_at_2.is_set()) {
+            builder.nodal_load(-400, 1500, 1100);
+        }
+        node(builder, -3, -4, fixed);
+        node(builder, 5, -3, fixed);
+        return builder.column(3, 1).column(4, 2);
+    }
+
+    static void expect_same_rig(const Solved& actual, const Solved& expected) {
+        expect_same(actual.member(1).forces, expected.member(1).forces);
+        expect_same(actual.member(2).forces, expected.member(2).forces);
+        EXPECT_TRUE(actual.equilibrium.imbalances.empty());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Directions, MemberKinds, ::testing::Values(0, 37, 90, 215));
+
+TEST_P(MemberKinds, CantileversMatchTheirClosedForms) {
+    const auto cantilever = [&](int code, double q_root, double q_tip) {
+        FrameBuilder builder;
+        node(builder, 0, 0, fixed);
+        return Solved(
+            node(builder, 5, 0).member(1, 2, code, profile_30x50).load(q_root, q_tip, 300));
+    };
+    constexpr double L = 500;
+
+    const Solved triangular = cantilever(plain, 0, -1200);
+    expect_same(triangular.member(1).forces, {1200 * 25 / 3.0, 3000, -1500, 0, 0, 0});
+    EXPECT_NEAR(triangular.node(2).across(sine, cosine), -11 * 12 * std::pow(L, 4) / 120 / EI,
+                1e-9);
+    EXPECT_NEAR(triangular.node(2).along(sine, cosine), 3 * L * L / (2 * E * area), 1e-9);
+    EXPECT_NEAR(triangular.span(1).axial_displacement_at(5), 3 * L * L / (2 * E * area), 1e-9);
+    EXPECT_FALSE(triangular.member(1).peak.interior);
+    EXPECT_DOUBLE_EQ(triangular.member(1).peak.x, 2.5);
+
+    EXPECT_NEAR(cantilever(shear, -1200, -1200).node(2).across(sine, cosine),
+                -12 * (std::pow(L, 4) / (8 * EI) + 1.2 * L * L / (2 * G * area)), 1e-9);
+}
+
+TEST_P(MemberKinds, ASimpleSpanPeaksWhereTheoryPutsIt) {
+    for (const auto& [qni, qnj, x] : {std::array{0.0, -900.0, 5 / std::sqrt(3)},
+                                      std::array{-900.0, 0.0, 5 - 5 / std::sqrt(3)}}) {
+        FrameBuilder builder;
+        node(builder, 0, 0, pinned);
+        const Solved solved(node(builder, 5, 0, pinned).beam(1, 2).load(qni, qnj));
+        const double moment = 900 * 25 / (9 * std::sqrt(3));
+        EXPECT_NEAR(solved.member(1).peak.x, x, 1e-9);
+        EXPECT_NEAR(solved.member(1).peak.moment, moment, 1e-6);
+        EXPECT_NEAR(solved.forces.results.members[1].span_peak_max, moment, 1e-6);
+        EXPECT_NEAR(solved.forces.maxima.moment, moment, 1e-6);
+        EXPECT_NEAR(solved.forces.maxima.displacement, 5 * 4.5 * std::pow(500, 4) / 384 / EI, 1e-9);
+    }
+}
+
+TEST_P(MemberKinds, AHingeIsAReleasedEnd) {
+    const Solved hinged(rig(0, fixed).member(1, 2, hinge_j, profile_30x50).load(-800, -2000, 300));
+    auto released = rig(0, pinned).beam(1, 2).load(-800, -2000, 300);
+    released.frame.members.erase(2);  // so that nothing holds node 2 from turning
+    expect_same(hinged.member(3).forces, Solved(released).member(2).forces);
+}
+
+TEST_P(MemberKinds, ABarIsASpanHingedAtBothEnds) {
+    auto halves = rig();
+    node(halves, 2.5, 0);
+    halves.member(1, 5, hinge_i, profile_30x50).load(-800, -1400, 300);
+    halves.member(5, 2, hinge_j, profile_30x50).load(-1400, -2000, 300);
+    expect_same_rig(Solved(rig().member(1, 2, bar, profile_30x50).load(-800, -2000, 300)),
+                    Solved(halves));
+}
+
+TEST_P(MemberKinds, RigidAndEccentricEndsAreStiffStubs) {
+    for (const auto& [code, across_i, across_j] :
+         {std::tuple{rigid_ends, 0.0, 0.0}, std::tuple{eccentric, 1.25, 1.0}}) {
+        SCOPED_TRACE(code);
+        const Solved zoned(rig(across_i - across_j)
+                               .member(1, 2, code, profile_30x50)
+                               .offsets({1.0, across_i}, {1.5, across_j})
+                               .load(-2000, -2000, 300));
+
+        auto stubs = rig(across_i - across_j);
+        node(stubs, 1.0, across_i);
+        node(stubs, 3.5, across_i).member(5, 6, shear, profile_30x50).load(-2000, -2000, 300);
+        int start = 1, end = 2;
+        if (code == eccentric) {
+            node(stubs, 0, across_i).member(1, start = 7, plain, stiff);
+            node(stubs, 5, across_i).member(2, end = 8, plain, stiff);
+        }
+        stubs.member(start, 5, plain, stiff).load(-2000).member(6, end, plain, stiff).load(-2000);
+        const Solved stubbed(stubs);
+        expect_same_rig(zoned, stubbed);
+
+        const EndForces inner = stubbed.member(3).forces;
+        const ZoneEndForces ends = zoned.member(3).zone_ends;
+        expect_same({-ends.moment_i, ends.shear_i, inner.axial_i, ends.moment_j, -ends.shear_j,
+                     inner.axial_j},
+                    inner);
+        EndForces shifted =
+            shift_to_zone_ends(member_properties(zoned.frame, zoned.frame.members[3]),
+                               zoned.forces.results.members[3].conditions[1]);
+        shifted.shear_j = inner.shear_j;
+        expect_same(shifted, inner);
+        EXPECT_NEAR(zoned.member(3).peak.x, 1.0 + stubbed.member(3).peak.x, 1e-5);
+        EXPECT_NEAR(zoned.member(3).peak.moment, stubbed.member(3).peak.moment, 0.01);
+    }
+}
+
+TEST_P(MemberKinds, AMemberCutInTwoIsTheSameMember) {
+    for (const auto& [code, q_cut, q_j] :
+         {std::tuple{plain, -1200.0, -1800.0}, std::tuple{shear, -800.0, -800.0},
+          std::tuple{winkler, -800.0, -800.0}}) {
+        SCOPED_TRACE(code);
+        const auto add = [code = code](FrameBuilder builder, int i, int j, double qni, double qnj) {
+            builder.member(i, j, code, profile_30x50).load(qni, qnj, 300);
+            return code == winkler ? builder.subgrade({3, 0.8}, {1.5, 0.6}) : builder;
+        };
+        const Solved whole(add(rig(), 1, 2, -800, q_j));
+        auto parts = rig();
+        const Solved cut(add(add(node(parts, 2, 0), 1, 5, -800, q_cut), 5, 2, q_cut, q_j));
+        expect_same_rig(whole, cut);
+
+        const MemberSpan span = whole.span(3);
+        EXPECT_NEAR(span.moment_at(2), cut.member(3).forces.moment_j, 1e-4);
+        EXPECT_NEAR(span.shear_at(2), -cut.member(3).forces.shear_j, 1e-4);
+        const auto across = [&](int number) { return cut.node(number).across(sine, cosine); };
+        EXPECT_NEAR(span.deflection_at(2, {across(2), cut.node(2).rotation}),
+                    across(5) - std::lerp(across(1), across(2), 0.4), 1e-8);
+    }
+}
+
+TEST_P(MemberKinds, AMemberEnteredFromItsOtherEndIsTheSameMember) {
+    for (const int code : {plain, shear, bar, rigid_ends, winkler, hinge_j, eccentric}) {
+        SCOPED_TRACE(code);
+        const bool linear = code == plain || code == bar || code == hinge_j;
+        const double qnj = linear ? -3000 : -2000;
+        auto forward = rig().member(1, 2, code, profile_30x50).load(-2000, qnj, 300);
+        auto backward = rig()
+                            .member(2, 1, code == hinge_j ? hinge_i : code, profile_30x50)
+                            .load(-qnj, 2000, -300);
+        if (code == winkler) {
+            forward.subgrade({3, 0.8}, {1.5, 0.6});
+            backward.subgrade({3, 0.8}, {1.5, 0.6});
+        } else if (code == rigid_ends || code == eccentric) {
+            const double e = code == eccentric ? 0.2 : 0;
+            forward.offsets({0.3, e}, {0.5, -2 * e});
+            backward.offsets({0.5, 2 * e}, {0.3, -e});
+        }
+        const Solved there(forward), back(backward);
+        const auto [mi, ti, ni, mj, tj, nj] = there.member(3).forces;
+        expect_same(back.member(3).forces, {mj, -tj, -nj, mi, -ti, -ni});
+        EXPECT_NEAR(back.member(3).peak.x, there.span(3).length() - there.member(3).peak.x, 1e-5);
+        EXPECT_NEAR(back.member(3).peak.moment, -there.member(3).peak.moment, 0.01);
+    }
+}
+
+TEST_P(MemberKinds, ALongWinklerBeamIsTheInfiniteBeam) {
+    constexpr double P = 10'000, kn = 5, k = kn * 100;
+    const double lambda = std::pow(k / (4 * EI), 0.25);
+    FrameBuilder builder;
+    for (const double along : {-30, 0, 5, 30}) {
+        node(builder, along, 0);
+    }
+    builder.frame.nodes[2].load = {P * sine, -P * cosine};
+    for (const int start : Range{1, 3}) {
+        builder.member(start, start + 1, winkler, profile_30x50).subgrade({kn, 1}, {1, 1});
+    }
+    const Solved solved(builder);
+
+    const double moment = P / (4 * lambda) / 100;
+    const ElementRow& beside_load = solved.member(2);
+    EXPECT_NEAR(beside_load.forces.moment_i, -moment, 1e-6 * moment);
+    EXPECT_NEAR(beside_load.forces.shear_i, -P / 2, 1e-6 * P);
+    EXPECT_NEAR(beside_load.pressures.normal_i, kn * P * lambda / (2 * k), 1e-7);
+    EXPECT_TRUE(beside_load.peak.interior);
+    EXPECT_NEAR(beside_load.peak.x, std::numbers::pi / 2 / lambda / 100, 1e-5);
+    EXPECT_NEAR(beside_load.peak.moment, -moment * std::exp(-std::numbers::pi / 2), 1e-6 * moment);
+}
+
+TEST(FrameForces, APanelIsAColumnWithRigidArms) {
+    const auto corners = [] {
+        FrameBuilder builder;
+        builder.node(0, 0, fixed).node(2, 0, fixed);
+        builder.node(0, 3, {-1}).on_floor(1).nodal_load(4000, -9000);
+        builder.node(2, 3, {-1}).on_floor(1).nodal_load(0, -2000);
+        builder.node(7, 3, roller).member(4, 5, hinge_i, profile_30x50).load(-1500);
+        return builder.floor_force(1, 2, 2500);
+    };
+    const Solved panel(corners().panel({1, 2, 3, 4}, 2, 3, wall, {-3500, -1000}));
+
+    auto arms = corners();
+    arms.frame.nodes[3].restraint = arms.frame.nodes[4].restraint = {};
+    arms.node(1, 0, fixed).node(1, 3).on_floor(1).member(6, 7, shear, wall).load(3500, 3500, -1000);
+    const Solved column(arms.member(3, 7, plain, link).member(7, 4, plain, link));
+
+    for (const int row : Range{1, 3}) {
+        const auto [mi, ti, ni, mj, tj, nj] = column.member(2, row).forces;
+        const ElementRow& of_panel = panel.forces.panel_rows[1][row];
+        expect_same(of_panel.forces, {mi, -ti, ni, mj, -tj, nj});
+        EXPECT_NEAR(of_panel.peak.x, column.member(2, row).peak.x, 1e-6);
+        EXPECT_NEAR(of_panel.peak.moment, column.member(2, row).peak.moment, 0.01);
+        EXPECT_NEAR(panel.node(3, row).x, column.node(3, row).x, 1e-8);
+    }
+    EXPECT_TRUE(panel.forces.panel_rows[1][1].peak.interior);
+    EXPECT_TRUE(panel.equilibrium.imbalances.empty());
+}
+
+/// Three storeys beside a wall that only the floors join to them, under four conditions. The middle
+/// floor has no master node.
+FrameBuilder frame_beside_wall() {
+    FrameBuilder builder = regular_frame(6, 3, -2000);
+    builder.frame.nodes[28].load = {800, -500, 300};
+    for (const int floor : Range{0, 3}) {
+        builder.node(35, 3 * floor, floor == 0 ? fixed : RestraintCode{}).on_floor(floor);
+        if (floor > 0) {
+            builder.member(28 + floor, 29 + floor, shear - 1, wall);
+        }
+    }
+    builder.frame.floors[2].master_node = 0;
+    return builder.floor_force(1, 1, 100)
+        .floor_force(1, 2, 1000)
+        .floor_force(3, 2, 3000)
+        .floor_force(3, 3, -700)
+        .floor_force(1, 4, 250);
+}
+
+TEST(FrameForces, RenumberingChangesNoResult) {
+    const Solved given(frame_beside_wall()), renumbered(frame_beside_wall(), true);
+    ASSERT_NE(given.frame.run.equations, renumbered.frame.run.equations);
+    for (const int member : given.frame.members.numbers()) {
+        for (const int row : Range{1, 7}) {
+            expect_same(renumbered.member(member, row).forces, given.member(member, row).forces);
+        }
+    }
+}
+
+TEST(FrameForces, ReactionsBalanceTheLoadsOfEveryRow) {
+    const Solved solved(frame_beside_wall());
+    const Numbered<double> fx{900, 4900, -3100, 450, 1350, -50, 1850};
+    const Numbered<double> floor_moment{-300, -30'300, 29'700, 5250, -5850, 6750, -7350};
+    constexpr double fy = -2000 * 30 * 3 - 500;
+    constexpr double other_moment = -2000 * 30 * 3 * 15 - 500 * 30 - 800 * 9 + 300;
+    for (const int row : fx.numbers()) {
+        double x = fx[row], y = fy, moment = floor_moment[row] + other_moment;
+        for (const auto& [number, direction, rows] : solved.equilibrium.reactions) {
+            x += direction == NodeDirection::x ? rows[row] : 0;
+            y += direction == NodeDirection::y ? rows[row] : 0;
+            moment += direction == NodeDirection::y ? rows[row] * solved.frame.nodes[number].x : 0;
+            moment += direction == NodeDirection::rotation ? rows[row] : 0;
+        }
+        EXPECT_NEAR(x, 0, 1e-5) << row;
+        EXPECT_NEAR(y, 0, 1e-5) << row;
+        EXPECT_NEAR(moment, 0, 1e-4) << row;
+    }
+    EXPECT_TRUE(solved.equilibrium.imbalances.empty());
+}
+
+TEST(FrameForces, LeaningPortalsThatAreMechanismsAreAllRefused) {
+    for (const int variant : Range{1, 300}) {
+        const double lean = 0.01 * variant, height = 2.5 + 0.07 * (variant % 23);
+        const auto portal = [&](int beam_code, int beam_profile) {
+            FrameBuilder builder;
+            builder.node(0, 0, pinned).node(4.3, 0, pinned).node(lean, height);
+            builder.node(4.3 + lean / 3, height + 0.1 * (variant % 5));
+            return builder.column(1, 3).column(2, 4).member(3, 4, beam_code, beam_profile);
+        };
+        EXPECT_FALSE(Solved(portal(bar, profile_30x50)).stiffness) << variant;
+        EXPECT_FALSE(Solved(portal(bar, stiff)).stiffness) << variant;
+        EXPECT_TRUE(Solved(portal(plain, link)).stiffness) << variant;
+    }
+}
+
+TEST(FrameForces, AnInextensibleFloorBeamDoesNotHideAMechanism) {
+    for (const int variant : Range{1, 40}) {
+        FrameBuilder builder = regular_frame(1, 1);
+        builder.frame.design_params.axial_amplification = 1e6 + variant;
+        builder.frame.nodes[1].restraint = builder.frame.nodes[2].restraint = pinned;
+        builder.frame.members[3].code = {bar};
+        builder.frame.nodes[3].y = builder.frame.nodes[4].y = 3 + 0.01 * variant;
+        EXPECT_FALSE(Solved(builder).stiffness) << variant;
+    }
+}
+
+}  // namespace
+}  // namespace tirn::testing

@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+#include "frame/run/archive/column_force_file.hpp"
+#include "frame/run/forces/result_file.hpp"
+#include "frame/run/job_step.hpp"
+#include "frame/run/programs.hpp"
+#include "support/frame_builder.hpp"
+#include "support/test_machine.hpp"
+
+// The steps of a run from the solution to the completion stamp: their reports, files and exits.
+
+namespace tirn::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class RunSteps : public ::testing::Test, protected TestMachine {
+protected:
+    ChainState state = frame_state();
+    FrameModel frame;
+
+    /// Runs job 1, and gives the programs that followed TIRNSTAM.
+    std::vector<Program> run(AnalysisChoice choice) {
+        const std::map<Program, decltype(&tirnstam)> steps{{Program::tirnsyst, tirnsyst},
+                                                           {Program::tirnexpa, tirnexpa},
+                                                           {Program::tirnstre, tirnstre},
+                                                           {Program::tirnstrc, tirnstrc},
+                                                           {Program::tirnupda, tirnupda}};
+        state.current_job = state.last_job = 1;
+        state.run_mode = RunMode::print_and_calculate;
+        state.run_analysis_choice = choice;
+        std::vector<Program> chain;
+        for (Program next = tirnstam(machine, state, frame); next != Program::tirnauto;
+             next = steps.at(next)(machine, state, frame)) {
+            chain.push_back(next);
+        }
+        EXPECT_EQ(state.current_job, 2);
+        return chain;
+    }
+    std::string calculate(const FrameBuilder& job) {
+        job.store(folder, 1);
+        run(AnalysisChoice::calculation);
+        return folder.read("relazioni/TIRN0001.CAL");
+    }
+    std::string analyse(const FrameBuilder& job) {
+        job.store(folder, 1);
+        run(AnalysisChoice::deformability);
+        return folder.read("relazioni/TIRN0001.DEF");
+    }
+    FrameColumnForces archive() const {
+        return read_column_force_file(machine.files, "dati/TIRN0001.PIL");
+    }
+};
+
+/// 3 m high on column line 4, with its head on floor 1.
+FrameBuilder cantilever() {
+    FrameBuilder job;
+    job.node(0, 0, fixed).on_floor(0, 4).node(0, 3).on_floor(1, 4).column(1, 2);
+    return job.plan({1, 1, 4, 5});
+}
+
+TEST_F(RunSteps, ACalculationReportsForcesAndReactionsAndIsStamped) {
+    auto job = cantilever().nodal_load(0, -8000).floor_force(1, 2, 1000);
+    job.node(5, 0, pinned).node(9, 0, roller).beam(3, 4).load(-1000);
+    job.frame.calc_options.export_member_forces = true;
+    EXPECT_THAT(calculate(job),
+                AllOf(HasSubstr("n. di equazioni = 6   n. di elementi della matrice"),
+                      HasSubstr("impalcato nodo master  cond. 1 [cm] cond. 2 [cm]\n"),
+                      HasSubstr("asta n. 1 : nodo i = 1  [pil. 4 ] - nodo j = 2  [pil. 4 imp. 1] \n"
+                                "cond.n.      Mi      Mj      Ti      Tj      Ni      Nj\n"
+                                "   1         +0      +0      +0      +0   +8000   -8000"),
+                      HasSubstr("   3      -3000      +0   -1000   +1000   +8000   -8000"),
+                      HasSubstr("+2000   +2000      +0      +0   +2.00   +2000\n"),
+                      HasSubstr("                   nodo n. 1    cond. 1 cond. 2 cond. 3 \n"
+                                "                   Rx  [kg]          +0   -1000   +1000\n"
+                                "                   Ry  [kg]       +8000   +8000   +8000\n"
+                                "                   Mz [kgm]          +0   +3000   -3000\n"),
+                      HasSubstr("elaborazione completata il giorno 09/03/2024")));
+    EXPECT_EQ(state.error_count, 0);
+    EXPECT_NEAR(frame.run.moment_abs_max, 3000, 1e-6);
+    EXPECT_EQ(stored_frame(folder, 1).analysis_type, AnalysisType::calculation);
+    EXPECT_THAT(folder.read("dati/TIRN0001.SOL"), HasSubstr("\n2\n4,-1000,-1000,0\n5003000030,"));
+
+    const ElementResults results = read_element_results(machine.files, state, frame);
+    EXPECT_NEAR(results.members[1].conditions[2].moment_i, 3000, 1e-6);
+    EXPECT_NEAR(results.members[2].span_peak_max, 2000, 1e-6);
+}
+
+TEST_F(RunSteps, AJobSetForDeformabilityIsCalculatedForItsFirstConditionOnly) {
+    auto job = cantilever().floor_force(1, 3, 1000);
+    job.frame.calc_options.analysis = JobAnalysis::deformability;
+    EXPECT_THAT(calculate(job), Not(HasSubstr("cond. 2")));
+    EXPECT_EQ(stored_frame(folder, 1).load_condition_count, 1);
+}
+
+TEST_F(RunSteps, AFrameWithoutEquationsHasItsFixedEndForces) {
+    FrameBuilder job;
+    job.node(0, 0, fixed).node(6, 0, fixed).beam(1, 2).load(-1000);
+    EXPECT_THAT(calculate(job), HasSubstr("   1      +3000   -3000   +3000   +3000"));
+}
+
+TEST_F(RunSteps, AMomentOnANodeWithoutRotationIsReportedAndTheRunGoesOn) {
+    FrameBuilder job;
+    job.node(0, 0, {-1.110}).node(4, 0, {-1.010}).nodal_load(100, 0, 50);
+    EXPECT_THAT(calculate(job.member(1, 2, 6, profile_30x30)),
+                AllOf(HasSubstr("EQUILIBRIO rotaz. z NON SODDISFATTO al nodo 2 condizione"),
+                      Not(HasSubstr("Mz [kgm]")), HasSubstr("elaborazione completata")));
+    EXPECT_EQ(state.error_count, 1);
+}
+
+TEST_F(RunSteps, AJobThatCannotBeSolvedIsLoggedAndNotStamped) {
+    auto mechanism = cantilever();
+    mechanism.frame.nodes[1].restraint = pinned;
+    const std::pair<FrameBuilder, const char*> cases[] = {
+        {cantilever().node(7, 7), "NON POSITIVA"},
+        {mechanism, "irregolarita' nella matrice"},
+        {cantilever().nodal_load(1e308, 0), "elaborazione interrotta"},
+    };
+    for (const auto& [job, message] : cases) {
+        state.error_count = 0;
+        EXPECT_THAT(calculate(job), AllOf(HasSubstr(message), Not(HasSubstr("completata"))));
+        EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr(message));
+        EXPECT_EQ(state.error_count, 1);
+        EXPECT_EQ(stored_frame(folder, 1).analysis_type, AnalysisType::changed);
+    }
+}
+
+TEST_F(RunSteps, TheStoredFloorStiffnessGivesBackTheFloorForces) {
+    auto job = regular_frame(2, 4, -2000).nodal_load(900, 0, 400);
+    job.frame.floors[2].master_node = 0;
+    job.floor_force(1, 1, 300)
+        .floor_force(1, 2, 1000)
+        .floor_force(3, 2, -500)
+        .floor_force(4, 2, 70);
+    EXPECT_THAT(analyse(job), AllOf(HasSubstr("impalcato n.  2  non collegato"),
+                                    HasSubstr("[kg/cm] (PROPRIA) \n"
+                                              "impalcato : 1          3          4 \n")));
+    const FloorMatrix matrix = stored_frame(folder, 1).floor_matrix.value();
+
+    run(AnalysisChoice::calculation);
+    for (const int condition : Range{1, 2}) {
+        for (const int floor : matrix.floors()) {
+            double force = condition == 1 ? -matrix.action(floor) : 0;
+            for (const int other : {1, 3, 4}) {
+                const NodeEquations master = frame.run.equations[frame.floors[other].master_node];
+                force += matrix.stiffness(floor, other) * frame.run.solution[condition][master.x];
+            }
+            EXPECT_NEAR(force, job.frame.floors[floor].force[condition], 1e-6);
+        }
+    }
+}
+
+TEST_F(RunSteps, ASecondDeformabilityRunOnlyPrintsTheStoredMatrix) {
+    const std::string first = analyse(cantilever());
+    EXPECT_THAT(first, HasSubstr("Carichi PERMANENTI : spostamenti e rotazioni tutti nulli"));
+    const double ei = frame.library.materials[1].elastic_modulus * std::pow(30, 4) / 12;
+    EXPECT_NEAR(stored_frame(folder, 1).floor_matrix->stiffness(1, 1), 3 * ei / 27e6, 1e-6);
+
+    EXPECT_THAT(run(AnalysisChoice::deformability), ElementsAre(Program::tirnexpa));
+    const std::string second = folder.read("relazioni/TIRN0001.DEF");
+    EXPECT_THAT(second,
+                AllOf(HasSubstr("Matrice di rigidezza traslante"), Not(HasSubstr("completata"))));
+    EXPECT_THAT(first, HasSubstr(second));
+}
+
+TEST_F(RunSteps, FloorTablesTooWideForThePaperAreCondensedOrListed) {
+    const std::string list = "impalcato  riga  colonna";
+    state.printer_codes[static_cast<int>(PrinterCode::condensed_on)] = "<stretto>";
+    EXPECT_THAT(analyse(regular_frame(1, 6)), Not(HasSubstr("<stretto>")));
+    EXPECT_THAT(analyse(regular_frame(1, 11)), HasSubstr("<stretto>\nimpalcato :"));
+    EXPECT_THAT(analyse(regular_frame(1, 12)), HasSubstr(list));
+    state.printer_codes[static_cast<int>(PrinterCode::condensed_on)] = "";
+    EXPECT_THAT(analyse(regular_frame(1, 7)), HasSubstr(list));
+}
+
+TEST_F(RunSteps, FloorsThatCannotMoveOnTheirOwnStoreNoMatrix) {
+    auto blocked = regular_frame(1, 2);
+    blocked.frame.nodes[3].restraint = {1.100};
+    auto one_master = regular_frame(1, 1);
+    one_master.frame.floors.push_back(one_master.frame.floors[1]);
+
+    EXPECT_THAT(analyse(blocked), AllOf(HasSubstr("il nodo  3  e' vincolato in direzione x"),
+                                        HasSubstr("l'impalcato n. 1  e' bloccato"),
+                                        HasSubstr("nulle !!!\ninversione IMPOSSIBILE")));
+    EXPECT_THAT(analyse(one_master), HasSubstr("inversione IMPOSSIBILE"));
+    EXPECT_EQ(state.error_count, 2);
+    EXPECT_FALSE(stored_frame(folder, 1).floor_matrix);
+}
+
+TEST_F(RunSteps, AColumnOfSeveralElementsIsArchivedAsOneSegment) {
+    FrameBuilder job;
+    job.node(0, 0, fixed).on_floor(0, 7).node(0, 1).on_floor(0, 7).node(0, 3).on_floor(1, 7);
+    job.nodal_load(0, -8000).member(1, 2, 7, profile_30x50).offsets({0.25}, {}).load(-400);
+    job.column(2, 3).floor_force(1, 2, 1000).plan({1, 1, 4, 5});
+    job.frame.calc_options.archive_column_forces = true;
+    EXPECT_THAT(calculate(job),
+                AllOf(HasSubstr("asta n. 1  sezione nodo 2 ( pilastro n. 7 ) sollecitazioni"),
+                      HasSubstr("asta n. 2  sezione nodo 2 "), HasSubstr("sezione non costante"),
+                      HasSubstr("pilastro 7 ordine 1   profilo : B =  30 H =  50 [cm]")));
+
+    const FrameColumnForces forces = archive();
+    EXPECT_DOUBLE_EQ(forces.frame_sin, 0.8);
+    ASSERT_EQ(forces.segments.size(), 1u);
+    const ColumnSegment& segment = forces.segments[0];
+    EXPECT_EQ(segment.section.height, 50);
+    EXPECT_NEAR(segment.bottom[1].moment, 400 * 0.75 * 0.75 / 2, 1e-6);
+    EXPECT_NEAR(segment.bottom[2].moment, 1000 * 2.75, 1e-6);
+    EXPECT_NEAR(segment.bottom[1].axial, 8000, 1e-6);
+    EXPECT_NEAR(segment.top[1].axial, 8000, 1e-6);
+}
+
+TEST_F(RunSteps, ColumnsOutOfOrderAreLeftOutOfTheArchive) {
+    auto job = regular_frame(1, 2);  // numbered storey by storey, not column by column
+    job.node(10, 0, fixed).on_floor(0, 3).node(12, 0, fixed).on_floor(0, 3);
+    job.node(10, 3, {-1}).on_floor(1, 3).node(12, 3, {-1}).on_floor(1, 3).nodal_load(0, -500);
+    job.panel({7, 8, 9, 10}, 2, 3, profile_30x50).panel({7, 8, 9, 10}, 2, 3, profile_30x50);
+    job.frame.calc_options.archive_column_forces = true;
+    EXPECT_THAT(calculate(job),
+                AllOf(HasSubstr("pilastro  1  non numerato consecutivamente !!!  (asta n. 4 )le"),
+                      HasSubstr("ordine  1  (pannello n. 2 )\nnumerazione impalcati non")));
+    EXPECT_THAT(archive().columns,
+                ElementsAre(ArchivedColumn{1, 1}, ArchivedColumn{2, 2}, ArchivedColumn{3, 1}));
+    EXPECT_NEAR(archive().segments.back().top[1].axial, 250, 1e-6);
+}
+
+TEST_F(RunSteps, BeamForcesAloneArchiveNothing) {
+    auto job = cantilever();
+    job.frame.calc_options.archive_beam_forces = true;
+    job.store(folder, 1);
+    EXPECT_THAT(
+        run(AnalysisChoice::calculation),
+        ElementsAre(Program::tirnsyst, Program::tirnstre, Program::tirnstrc, Program::tirnupda));
+    EXPECT_FALSE(folder.has("dati/TIRN0001.PIL"));
+}
+
+TEST(ResultCascade, EachStepNamesTheNextThatIsAskedFor) {
+    Frame frame = cantilever().frame;
+    frame.calc_options.design_beams = frame.calc_options.deformed_shapes = true;
+    EXPECT_EQ(next_result_step(frame, Program::tirnstre), Program::tirntrav);
+    EXPECT_EQ(next_result_step(frame, Program::tirntrav), Program::tirndraw);
+    EXPECT_EQ(next_result_step(frame, Program::tirndraw), Program::tirnupda);
+    frame.members.clear();
+    EXPECT_EQ(next_result_step(frame, Program::tirnstre), Program::tirndraw);
+}
+
+}  // namespace
+}  // namespace tirn::testing

@@ -8,6 +8,21 @@
 #include <utility>
 
 namespace tirn {
+namespace {
+
+/// Sets `errno` when it is not.
+bool is_regular_file(int descriptor, struct stat& status) {
+    if (::fstat(descriptor, &status) != 0) {
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool Descriptor::close() {
     return number_ < 0 || ::close(std::exchange(number_, -1)) == 0;
@@ -30,11 +45,7 @@ bool write_all(int descriptor, std::string_view bytes) {
 
 bool read_all(int descriptor, std::string& bytes) {
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        errno = EISDIR;
+    if (!is_regular_file(descriptor, status)) {
         return false;
     }
     bytes.resize(static_cast<std::size_t>(status.st_size));
@@ -51,6 +62,17 @@ bool read_all(int descriptor, std::string& bytes) {
         }
     }
     return true;
+}
+
+bool read_block(int descriptor, std::string& bytes) {
+    struct stat status {};
+    if (!is_regular_file(descriptor, status)) {
+        return false;
+    }
+    bytes.resize(8192);
+    const auto count = ::read(descriptor, bytes.data(), bytes.size());
+    bytes.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    return count >= 0;
 }
 
 }  // namespace tirn

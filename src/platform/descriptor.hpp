@@ -28,5 +28,7 @@ bool write_all(int descriptor, std::string_view bytes);
 
 /// The content of a regular file from its start; false, with `errno` set, on failure.
 bool read_all(int descriptor, std::string& bytes);
+/// The same for its next few thousand bytes; none at its end.
+bool read_block(int descriptor, std::string& bytes);
 
 }  // namespace tirn

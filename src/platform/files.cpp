@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "platform/descriptor.hpp"
 #include "platform/error.hpp"
@@ -250,16 +251,40 @@ std::string Files::read(std::string_view path) const {
 }
 
 std::vector<std::string> Files::read_lines(std::string_view path) const {
-    const auto bytes = read(path);
-    std::string_view rest(bytes.data(), bytes.find_last_not_of(end_of_file_mark) + 1);
     std::vector<std::string> lines;
-    while (!rest.empty()) {
-        auto line = rest.substr(0, rest.find('\n'));
-        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-        line.remove_suffix(line.ends_with('\r') ? 1 : 0);
-        lines.push_back(from_cp437(line));
-    }
+    for_each_line(path, [&](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
     return lines;
+}
+
+void Files::for_each_line(std::string_view path,
+                          const std::function<bool(std::string_view)>& visit) const {
+    const auto native = native_path(path);
+    const Descriptor file(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const auto visit_bytes = [&](std::string_view line) {
+        line.remove_suffix(line.ends_with('\r') ? 1 : 0);
+        return visit(from_cp437(line));
+    };
+    std::string rest;
+    std::string block;
+    do {
+        if (!file || !read_block(file.number(), block)) {
+            throw failure(path, native);
+        }
+        for (const char byte : block) {
+            if (byte != '\n') {
+                rest += byte;
+            } else if (!visit_bytes(std::exchange(rest, {}))) {
+                return;
+            }
+        }
+    } while (!block.empty());
+    rest.resize(rest.find_last_not_of(end_of_file_mark) + 1);
+    if (!rest.empty()) {
+        visit_bytes(rest);
+    }
 }
 
 void Files::write(std::string_view path, std::string_view bytes) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 
     /// The lines of a text file as UTF-8, without their ends and without a closing Ctrl-Z.
     std::vector<std::string> read_lines(std::string_view path) const;
+    /// The same one at a time, without holding the file, until `visit` gives false.
+    void for_each_line(std::string_view path,
+                       const std::function<bool(std::string_view)>& visit) const;
 
     /// Creates or replaces a file. An older one stays whole until the new one is.
     void write(std::string_view path, std::string_view bytes) const;

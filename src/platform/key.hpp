@@ -20,7 +20,9 @@ inline constexpr Key page_up = 0x110004;
 inline constexpr Key page_down = 0x110005;
 inline constexpr Key home = 0x110006;
 inline constexpr Key end = 0x110007;
-inline constexpr Key other = 0x110008;  ///< a key that means nothing to the suite
+inline constexpr Key shift_f2 = 0x110008;
+inline constexpr Key shift_f4 = 0x110009;
+inline constexpr Key other = 0x11000A;  ///< a key that means nothing to the suite
 
 }  // namespace key
 

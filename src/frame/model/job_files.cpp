@@ -67,32 +67,6 @@ void write_panel(RecordWriter& writer, const Panel& panel) {
                   panel.load.qx, panel.load.qy);
 }
 
-Frame read_frame_data(const Files& files, std::string_view path) {
-    RecordReader reader(files, path);
-    Frame frame;
-    frame.title = reader.text();
-    frame.nodes.resize(reader.integer(Range{min_nodes, max_nodes}));
-    frame.members.resize(reader.integer(Range{0, max_elements}));
-    frame.panels.resize(reader.integer(Range{0, max_elements - frame.member_count()}));
-    if (frame.element_count() == 0) {
-        reader.reject("nessuna asta e nessun pannello");
-    }
-    frame.material_type = reader.integer(Range{0, 9});
-
-    for (Node& node : frame.nodes) {
-        node = read_node(reader);
-    }
-    for (Member& member : frame.members) {
-        member = read_member(reader);
-    }
-    for (Panel& panel : frame.panels) {
-        panel = read_panel(reader);
-    }
-    frame.design_params = read_design_params(reader);
-    frame.calc_options = read_calc_options(reader);
-    return frame;
-}
-
 std::string frame_data_bytes(const Frame& frame) {
     RecordWriter writer;
     writer.record(frame.title, frame.node_count(), frame.member_count(), frame.panel_count(),
@@ -141,6 +115,32 @@ std::string picture_prefix(std::string_view job_name) {
 
 bool frame_job_exists(const Files& files, const Configuration& folders, std::string_view job_name) {
     return files.exists(data_path(folders, job_name));
+}
+
+Frame read_frame_data(const Files& files, std::string_view path) {
+    RecordReader reader(files, path);
+    Frame frame;
+    frame.title = reader.text();
+    frame.nodes.resize(reader.integer(Range{min_nodes, max_nodes}));
+    frame.members.resize(reader.integer(Range{0, max_elements}));
+    frame.panels.resize(reader.integer(Range{0, max_elements - frame.member_count()}));
+    if (frame.element_count() == 0) {
+        reader.reject("nessuna asta e nessun pannello");
+    }
+    frame.material_type = reader.integer(Range{0, 9});
+
+    for (Node& node : frame.nodes) {
+        node = read_node(reader);
+    }
+    for (Member& member : frame.members) {
+        member = read_member(reader);
+    }
+    for (Panel& panel : frame.panels) {
+        panel = read_panel(reader);
+    }
+    frame.design_params = read_design_params(reader);
+    frame.calc_options = read_calc_options(reader);
+    return frame;
 }
 
 Frame read_frame_file(const Files& files, const Configuration& folders, std::string_view job_name) {

@@ -25,6 +25,9 @@ std::string picture_prefix(std::string_view job_name);
 /// Whether the job has a frame data file.
 bool frame_job_exists(const Files& files, const Configuration& folders, std::string_view job_name);
 
+/// Reads the frame data file alone: the frame has no floors and no place in plan.
+Frame read_frame_data(const Files& files, std::string_view path);
+
 /// Reads the three files. One that is missing or damaged throws an `Error` that names it; a frame
 /// that is only incomplete is read as it is.
 Frame read_frame_file(const Files& files, const Configuration& folders, std::string_view job_name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/model/job_files.hpp"
 #include "shared/records.hpp"
 
 namespace tirn {
@@ -15,8 +16,7 @@ constexpr Range label_codes{0, 999'999'999};
 
 std::string picture_path(const CommonState& state, PictureKind kind, int number) {
     static constexpr NumberedArray<const char*, 5> kinds{{"DMG", "DTG", "DEF", "DMA", "DTA"}};
-    const std::string digits = state.job_name.substr(state.job_name.size() - 4);
-    return state.report_folder + "T" + digits + kinds[static_cast<int>(kind)] + "." +
+    return state.report_folder + picture_prefix(state.job_name) + kinds[static_cast<int>(kind)] + "." +
            std::to_string(number);
 }
 

@@ -71,6 +71,50 @@ void offer_pictures(Dialog& dialog, OfferedKeys& keys, int pictures_present) {
     keys.offer(2, 13, "2 grafici");
 }
 
+void show_missing_file_notice(Dialog& dialog) {
+    dialog.show_notice("FILE NON PRESENTE !!!!!!");
+}
+
+void fail_on_data_file(Dialog& dialog, const Error& error) {
+    dialog.fail(error, " Accesso alla memoria di massa ! ! !");
+}
+
+void start_manager_menu(Dialog& dialog) {
+    dialog.lines({
+        "",
+        "   Modulo di gestione dei grafici e delle relazioni",
+        "",
+        "  K1  - Gestione della relazione (stampa / consultazione) ",
+        "  K2  - Gestione dei grafici     (stampa / visione) ",
+        "",
+        job_choice_item,
+    });
+}
+
+OfferedKeys start_graphics_menu(Dialog& dialog) {
+    dialog.set_text_screen();
+    dialog.lines({
+        "",
+        "   Modulo di gestione dei Grafici",
+        "",
+        "  K1  - Istruzioni per le operazioni e scelta opzioni",
+        "",
+    });
+    return {"1 Help/opz                                 5 file               9 Schema 10 exit",
+            {1, job_choice_key, 9, exit_key}};
+}
+
+void offer_diagram_keys(Dialog& dialog, OfferedKeys& keys) {
+    dialog.line("  K4  - Visione / stampa in successione dei diagrammi");
+    keys.offer(3, 25, "3 D.Aste");
+    keys.offer(4, 34, "4 D.serie");
+}
+
+void end_graphics_menu(Dialog& dialog) {
+    dialog.lines(
+        {"", job_choice_item, "", "", "  K9  - Visione / stampa schema statico", "", exit_item});
+}
+
 std::optional<Range> ask_job_range(Dialog& dialog, bool drops_sign) {
     const Prompt first_prompt = "File iniziale ";
     const Accept<int> is_first = [](int job) { return job == 0 || job_numbers.contains(job); };
@@ -83,6 +127,12 @@ std::optional<Range> ask_job_range(Dialog& dialog, bool drops_sign) {
         return job == 0 || Range{first, job_numbers.last}.contains(job);
     });
     return last == 0 ? std::nullopt : std::optional(Range{first, last});
+}
+
+std::optional<Range> ask_series_range(Dialog& dialog) {
+    dialog.set_text_screen();
+    dialog.line("Stampa in serie di relazione e/o grafici :");
+    return ask_job_range(dialog, /*drops_sign=*/false);
 }
 
 }  // namespace tirn

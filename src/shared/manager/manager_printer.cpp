@@ -1,5 +1,6 @@
 #include "shared/manager/manager_printer.hpp"
 
+#include "shared/manager/manager_menu.hpp"
 #include "shared/report.hpp"
 
 namespace tirn {
@@ -34,6 +35,10 @@ bool ManagerPrinter::prints_pages() const {
 void ManagerPrinter::print_report(const ReportFile& report) {
     Machine& machine = dialog_.machine();
     const CommonState& state = dialog_.state();
+    if (!machine.files.exists(report.path())) {  // deleted from a shell since it was measured
+        show_missing_file_notice(dialog_);
+        return;
+    }
     handle_printer_error(dialog_, [&] {
         dialog_.show_wait_box("STAMPA RELAZIONE " + report.name + " IN CORSO");
         Report::on_printer(machine, state).lines({"file reference : " + report.name, ""});
@@ -47,15 +52,9 @@ void ManagerPrinter::print_viewed_picture() {
     Machine& machine = dialog_.machine();
     const CommonState& state = dialog_.state();
     machine.wait_seconds(state.printer_delay);
-    if (!state.prints_pictures() && !series_mode_ && !overrides_routing()) {
-        return;
+    if (state.prints_pictures() || series_mode_ || overrides_routing()) {
+        handle_printer_error(dialog_, [&] { print_picture(machine, state); });
     }
-    // The dialog about a printer error takes the picture's place on the screen.
-    const Screen picture = machine.screen;
-    handle_printer_error(dialog_, [&] {
-        machine.screen = picture;
-        print_picture(machine, state);
-    });
 }
 
 }  // namespace tirn

@@ -29,9 +29,14 @@ struct Band {
     int number = 1;  // from the top
     int count = 1;
 
+    bool is_first() const { return number == 1; }
+    bool is_last() const { return number == count; }
+
     int rows(const Screen& screen) const { return screen.rows() / count; }
     /// The text rows of the bands above this one.
     int rows_above(const Screen& screen) const { return (number - 1) * rows(screen); }
+    /// Where a diagram tells its scales.
+    TextCell caption_cell(const Screen& screen) const { return {rows_above(screen) + 1, 5}; }
     /// At full width, squeezed in height.
     Placement placement(const Screen& screen) const;
 };

@@ -83,6 +83,10 @@ void print_printer_option(Dialog& dialog, bool printer_active) {
     dialog.line(printer_active ? "eseguita" : "NON eseguita");
 }
 
+void print_layout_heading(Dialog& dialog) {
+    dialog.lines({"", "modalita' rappresentazione dei diagrammi delle singole aste:"});
+}
+
 void print_viewing_mode(Dialog& dialog, ViewingMode mode, int digit, int indent) {
     static constexpr NumberedArray<const char*, 3> descriptions{{
         "consultazione grafici comandata da tastiera  . . . . opz.",

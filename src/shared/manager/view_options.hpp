@@ -48,6 +48,8 @@ void print_panel_dots_option(Dialog& dialog, const ViewOptions& options);
 void print_title_options(Dialog& dialog, const ViewOptions& options);
 /// The line of the key A.
 void print_printer_option(Dialog& dialog, bool printer_active);
+/// The heading over the options about diagrams that share a screen.
+void print_layout_heading(Dialog& dialog);
 /// The line that names the viewing mode, and the digit that changes it.
 void print_viewing_mode(Dialog& dialog, ViewingMode mode, int digit, int indent = 1);
 /// The closing line of the page, and the key that answers it, as a capital.

@@ -1,0 +1,48 @@
+#include "beam/utilities/beam_manager.hpp"
+
+#include "beam/model/beam_file.hpp"
+#include "shared/job_choice.hpp"
+#include "shared/manager/manager_menu.hpp"
+
+namespace tirn::beam {
+
+BeamManager::BeamManager(UtilitySession& utilities, const DrawingColours& colours)
+    : session(utilities),
+      dialog(session.dialog),
+      colour_table(colours),
+      printer(session.new_printer()),
+      browser(session.machine, printer) {}
+
+bool BeamManager::choose_job() {
+    dialog.set_text_screen();
+    const bool chosen = choose_stored_job(dialog, beam_file_prefix, [this](int job) {
+        if (session.name_job(job)) {
+            return session.select_job(job);
+        }
+        show_missing_file_notice(dialog);
+        return false;
+    });
+    if (chosen) {
+        show_utility_wait_message(dialog, 33, "SCANNING DISC");
+        scan_job_files();
+    }
+    return chosen;
+}
+
+void BeamManager::scan_job_files() {
+    const Files& files = session.machine.files;
+    const CommonState& state = session.state;
+    report = scan_report(files, state.data_folder, state.job_name + ".REL");
+    scheme = if_readable([&] { return read_scheme_file(files, scheme_path(state)); });
+    pictures.clear();
+    for (const DiagramKind kind : {DiagramKind::moment, DiagramKind::shear}) {
+        const std::string path = picture_path(state, kind);
+        if (auto picture = if_readable([&] { return read_picture_file(files, path); });
+            picture && scheme) {
+            pictures.push_back(std::move(*picture));
+        }
+    }
+    diagrams_per_screen = pictures.size();
+}
+
+}  // namespace tirn::beam

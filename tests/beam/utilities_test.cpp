@@ -46,7 +46,9 @@ protected:
                            {screen, "taglio", "scala T", steps});
     }
 
-    Beam stored(int job) { return read_beam_file(machine.files, "dati/" + job_file_name(job)).value(); }
+    Beam stored(int job) {
+        return read_beam_file(machine.files, "dati/" + job_file_name(job)).value();
+    }
 
     /// The keys, and then K10.
     void run(const std::string& typed) {
@@ -77,7 +79,8 @@ TEST_F(BeamUtilities, ACopyLeavesTheJobInHandAndTheTargetsResults) {
     store_results();
     store_job(5);
 
-    run("13\n8\nn" "14\n ");
+    run("13\n8\nn"
+        "14\n ");
     EXPECT_EQ(stored(8).job_title, "trave 8");
     EXPECT_THAT(transcript(), HasSubstr("Il file \"VEX-0004\" non esiste"));
 
@@ -96,7 +99,8 @@ TEST_F(BeamUtilities, ABadSourceIsRefusedByName) {
     store_job(3, options({1, 7}));
     folder.write("dati/VEX-0004", "\"rotta\",99,1,1\n");
     store_job(5);
-    run("73\n " "14\n");
+    run("73\n "
+        "14\n");
     EXPECT_THAT(transcript(), AllOf(HasSubstr("\"VEX-0003\" non ha le opzioni"),
                                     HasSubstr("dati\\VEX-0004"), Not(HasSubstr("File sul quale"))));
     EXPECT_EQ(state.current_job, 5);
@@ -106,7 +110,8 @@ TEST_F(BeamUtilities, DeletingTheJobInHandLeavesNone) {
     store_job(3);
     store_job(5);
     store_results();
-    run("33\ns " "35\nn");
+    run("33\ns "
+        "35\nn");
     EXPECT_EQ(state.run_mode, RunMode::print_only);
     EXPECT_EQ(machine.files.list("dati", "VEX-*.*").size(), 5U);
 
@@ -138,8 +143,8 @@ TEST_F(BeamUtilities, HeadingsArePrintedOnOnePage) {
 TEST_F(BeamUtilities, TheManagerOffersPicturesOnlyWithAScheme) {
     store_job(1);
     store_results();
-    EXPECT_THAT(screen_after("81\n"), AllOf(HasSubstr("relazione : 2000  righe"),
-                                            HasSubstr("grafici presenti : n. 2")));
+    EXPECT_THAT(screen_after("81\n"),
+                AllOf(HasSubstr("relazione : 2000  righe"), HasSubstr("grafici presenti : n. 2")));
     EXPECT_EQ(machine.screen.canvas().at(70, 264 + 67), 4);
 
     folder.write(scheme_path(state), "12,30,80\n2\n4100200\n");
@@ -149,13 +154,17 @@ TEST_F(BeamUtilities, TheManagerOffersPicturesOnlyWithAScheme) {
 TEST_F(BeamUtilities, DiagramsComeTwoOrOneToAScreen) {
     store_job(1);
     store_results();
-    EXPECT_THAT(screen_after("81\n23" + keys::up), AllOf(HasSubstr("momento"), HasSubstr("taglio")));
+    EXPECT_THAT(screen_after("81\n23" + keys::up),
+                AllOf(HasSubstr("momento"), HasSubstr("taglio")));
     EXPECT_EQ(machine.screen.canvas().at(200, 100), 4);
     EXPECT_EQ(machine.screen.canvas().at(200, 240 + 100), 4);
 
     const std::string one_to_a_screen = "81\n211 3";
-    const std::pair<std::string, const char*> cases[] = {
-        {"f", "scala M"}, {"p", "scala T"}, {"t", "scala T"}, {" " + keys::up, "scala M"}, {"  ", "K9"}};
+    const std::pair<std::string, const char*> cases[] = {{"f", "scala M"},
+                                                         {"p", "scala T"},
+                                                         {"t", "scala T"},
+                                                         {" " + keys::up, "scala M"},
+                                                         {"  ", "K9"}};
     for (const auto& [typed, shown] : cases) {
         EXPECT_THAT(screen_after(one_to_a_screen + typed), HasSubstr(shown));
     }
@@ -183,7 +192,8 @@ TEST_F(BeamUtilities, OnlyASeriesPrintsPicturesThatAreRoutedToFiles) {
         store_results();
     }
     const PaperFile paper(folder, state);
-    run("88\n63\n5\n4\n3\n " "2123\n 30");
+    run("88\n63\n5\n4\n3\n "
+        "2123\n 30");
     const std::string printed = paper.take();
     EXPECT_EQ(occurrences(printed, numbered_line(2000)), 2);
     EXPECT_EQ(occurrences(printed, PaperFile::hard_copy), 2);

@@ -24,8 +24,9 @@ protected:
     void view(const std::string& text, const std::string& typed) {
         folder.write("dati/PROVA.CAL", text);
         type(typed);
-        EXPECT_THROW(view_report(dialog, printer, *scan_report(machine.files, "dati\\", "PROVA.CAL")),
-                     EndOfInput);
+        EXPECT_THROW(
+            view_report(dialog, printer, *scan_report(machine.files, "dati\\", "PROVA.CAL")),
+            EndOfInput);
     }
     std::string row(int number) const { return machine.screen.row_text(number); }
 };
@@ -64,7 +65,9 @@ TEST(ReportWindowTest, ANewWindowLiesAheadOfTheUser) {
 }
 
 TEST_F(ReportViewer, WideLinesScrollAndControlCodesAreNotShown) {
-    const std::string text = "ab" + repeated("-", 79) + "yz\n\fsecond page\n\x0f" "condensed\n";
+    const std::string text = "ab" + repeated("-", 79) +
+                             "yz\n\fsecond page\n\x0f"
+                             "condensed\n";
     view(text, "");
     EXPECT_THAT(row(2), StartsWith("R1 C1 ► "));
     EXPECT_THAT(row(4), HasSubstr("SALTO  PAGINA"));
@@ -80,7 +83,10 @@ TEST_F(ReportViewer, TheTallFormNeedsAGraphicsModeAboveEight) {
     EXPECT_EQ(row(3), numbered_line(60));
     EXPECT_EQ(row(43), numbered_line(100));
 
-    type("e" "e" + keys::escape + " ");
+    type(
+        "e"
+        "e" +
+        keys::escape + " ");
     view_report(dialog, printer, *scan_report(machine.files, "dati\\", "PROVA.CAL"));
     EXPECT_EQ(machine.screen.rows(), 25);
 

@@ -16,8 +16,8 @@ constexpr Range label_codes{0, 999'999'999};
 
 std::string picture_path(const CommonState& state, PictureKind kind, int number) {
     static constexpr NumberedArray<const char*, 5> kinds{{"DMG", "DTG", "DEF", "DMA", "DTA"}};
-    return state.report_folder + picture_prefix(state.job_name) + kinds[static_cast<int>(kind)] + "." +
-           std::to_string(number);
+    return state.report_folder + picture_prefix(state.job_name) + kinds[static_cast<int>(kind)] +
+           "." + std::to_string(number);
 }
 
 void write_frame_picture(const Files& files, std::string_view path, const FramePicture& picture) {

@@ -47,7 +47,9 @@ constexpr std::pair<std::string_view, Key> sequences[] = {
     {"[18~", '7'},
     {"[19~", '8'},
     {"[20~", '9'},
-    {"[21~", '0'}, {"[1;2Q", key::shift_f2}, {"[1;2S", key::shift_f4},
+    {"[21~", '0'},
+    {"[1;2Q", key::shift_f2},
+    {"[1;2S", key::shift_f4},
 };
 
 struct Decoded {

@@ -32,15 +32,15 @@ protected:
     void store_job(int job, std::optional<PictureCounts> counts) {
         regular_frame(1, 1).store(folder, job);
         name_current_job(state, frame_job_prefix, job);
-        write_scheme_file(machine.files, scheme_file_path(state),
-                          {.screen_mode = 12,
-                           .text_rows = 30,
-                           .text_columns = 80,
-                           .node_points = {{5, 20}},
-                           .member_lines = stroke(60, 0),
-                           .panel_dots = {{{400, 300}, {440, 280}, {20, 10}},
-                                          {{500, 300}, {540, 280}, {0, 0}}},
-                           .picture_counts = counts});
+        write_scheme_file(
+            machine.files, scheme_file_path(state),
+            {.screen_mode = 12,
+             .text_rows = 30,
+             .text_columns = 80,
+             .node_points = {{5, 20}},
+             .member_lines = stroke(60, 0),
+             .panel_dots = {{{400, 300}, {440, 280}, {20, 10}}, {{500, 300}, {540, 280}, {0, 0}}},
+             .picture_counts = counts});
         const PictureCounts stored = counts.value_or(PictureCounts{});
         for (const auto& [kind, count] : {std::pair{frame_moment, stored.moments},
                                           {frame_shear, stored.shears},
@@ -116,8 +116,9 @@ TEST_F(FrameManagerTest, WithoutAnyJobItHandsBackAtOnce) {
 
 TEST_F(FrameManagerTest, ADamagedPictureIsAbsent) {
     store_job(1, PictureCounts{2});
-    for (const char* damaged : {"7,30,\"modo\"\n0\n", "12,30,\"conto\"\n2000000000\n9000000\n",
-                                "12,30,\"colore\"\n1\n-77000000\n", "12,30,\"codice\"\n1\nx\n", ""}) {
+    for (const char* damaged :
+         {"7,30,\"modo\"\n0\n", "12,30,\"conto\"\n2000000000\n9000000\n",
+          "12,30,\"colore\"\n1\n-77000000\n", "12,30,\"codice\"\n1\nx\n", ""}) {
         folder.write("relazioni/T0001DMG.1", damaged);
         EXPECT_THAT(screen_after("1\n22"), HasSubstr("T0001DMG.2")) << damaged;
     }

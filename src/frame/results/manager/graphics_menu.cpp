@@ -35,8 +35,8 @@ void ask_diagrams_per_screen(Dialog& dialog, BeamLineLayout& layout, int kinds) 
     const Range valid{1, layout.mixes_kinds ? kinds : 2};
     dialog.line();
     dialog.print("imposta il numero di diagrammi per schermata ");
-    const int answer =
-        dialog.ask_integer(layout.mixes_kinds ? "( 1 oppure " + free_form(kinds) + ") " : "(1 / 2) ");
+    const int answer = dialog.ask_integer(
+        layout.mixes_kinds ? "( 1 oppure " + free_form(kinds) + ") " : "(1 / 2) ");
     if (valid.contains(answer)) {
         layout.diagrams_per_screen = answer;
     } else {

@@ -27,7 +27,8 @@ struct PicturePlayer {
     /// The picture's number picks its colour, so that an overlay tells the pictures apart.
     void replay_frame_picture(const FramePicture& picture, int number) const;
 
-    /// Where the bands show the same beams, only the first names the members and the last the nodes.
+    /// Where the bands show the same beams, only the first names the members and the last the
+    /// nodes.
     void replay_beam_line_picture(const BeamLinePicture& picture, Band band,
                                   bool shares_labels) const;
 

@@ -59,7 +59,6 @@ void print_column_design(TextOutput& report, const Frame& frame, int member,
                 column.section.cover, column_location(frame, ends));
     print_member_end(report, ends.node_i, column.end_i);
     print_member_end(report, ends.node_j, column.end_j);
-    report.line();
 }
 
 void print_panel_design(TextOutput& report, const Frame& frame, int panel,

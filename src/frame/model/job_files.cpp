@@ -93,6 +93,14 @@ std::vector<std::string> job_file_names(const std::string& job_name) {
     return {job_name, job_name + floor_force_extension, job_name + floor_matrix_extension};
 }
 
+/// All that a job has but its three files: archives, reports and pictures.
+void delete_job_results(const Files& files, const Configuration& folders,
+                        std::string_view job_name) {
+    const std::string name(job_name);
+    files.remove(folders.data_folder, name + ".*", job_file_names(name));
+    delete_job_reports(files, folders, job_name);
+}
+
 }  // namespace
 
 std::string frame_file_name(int job) {
@@ -181,13 +189,6 @@ void delete_job_reports(const Files& files, const Configuration& folders,
     // The report folder may be the data folder.
     files.remove(folders.report_folder, name + ".*", job_file_names(name));
     files.remove(folders.report_folder, picture_prefix(name) + "*.*");
-}
-
-void delete_job_results(const Files& files, const Configuration& folders,
-                        std::string_view job_name) {
-    const std::string name(job_name);
-    files.remove(folders.data_folder, name + ".*", job_file_names(name));
-    delete_job_reports(files, folders, job_name);
 }
 
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name) {

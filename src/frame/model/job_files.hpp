@@ -44,10 +44,7 @@ void replace_job_files(const Files& files, const Configuration& folders, std::st
 /// Deletes the job's reports and pictures.
 void delete_job_reports(const Files& files, const Configuration& folders,
                         std::string_view job_name);
-/// Deletes all that a job has but its three files: archives, reports and pictures.
-void delete_job_results(const Files& files, const Configuration& folders,
-                        std::string_view job_name);
-/// Deletes the three files too.
+/// Deletes the three files, and the archives, reports and pictures of the job.
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name);
 
 }  // namespace tirn

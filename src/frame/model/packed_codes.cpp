@@ -10,7 +10,7 @@
 namespace tirn {
 namespace {
 
-constexpr double constant_limit = 1e6;  // kg/cmc: beyond it the width would lose decimals
+constexpr double constant_limit = 1e5;  // kg/cmc: keeps the code well below `pair_code_limit`
 
 /// A whole number, and the power of ten that it must stay below.
 struct Field {
@@ -156,18 +156,6 @@ bool fits_pair_code(double length) {
 
 bool fits_subgrade_constant(double constant) {
     return std::abs(constant) < constant_limit;
-}
-
-Member as_stored(Member member) {
-    const AuxCodes codes = pack_aux_codes(member);
-    member.set_code(member.code);
-    unpack_aux_codes(codes, member);
-    return member;
-}
-
-Panel as_stored(Panel panel) {
-    unpack_aux_codes(pack_aux_codes(panel), panel);
-    return panel;
 }
 
 AuxCodes pack_aux_codes(const Member& member) {

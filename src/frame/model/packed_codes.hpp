@@ -59,11 +59,6 @@ bool fits_pair_code(double length);
 /// Whether a subgrade constant [kg/cmc] fits the first place.
 bool fits_subgrade_constant(double constant);
 
-/// Cut to what its file will keep, so that memory and file agree. Whoever sets an offset, a
-/// subgrade or the size of a panel passes the element through here.
-Member as_stored(Member member);
-Panel as_stored(Panel panel);
-
 /// The two reals that hold what an element's connection code does not.
 struct AuxCodes {
     double first = 0;

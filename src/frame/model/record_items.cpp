@@ -36,7 +36,7 @@ auto in_file_order(DesignParams& params) {
 
 double read_code(RecordReader& reader, double limit) {
     const double code = reader.real();
-    if (std::abs(code) >= limit) {
+    if (std::round(std::abs(code)) >= limit) {
         reader.reject("codice fuori dai limiti");
     }
     return code;

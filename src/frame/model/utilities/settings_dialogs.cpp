@@ -151,14 +151,17 @@ void show_print_options(Dialog& dialog, const PrintOptions& options) {
     dialog.clear();
     dialog.lines({"", "Opzioni di stampa : [ 1 = ON - attivata     0 = OFF - non attivata ]", ""});
     show("1)  stampa sollecitazioni elementi travi . . . . . . . . . . . . ", options.beam_forces);
-    show("2)  stampa sollecitazioni elementi pilastri e  pannelli  . . . . ", options.column_forces);
-    show("3)  stampa rotazioni e spostamenti   . . . . . . . . . . . . . . ", options.displacements);
+    show("2)  stampa sollecitazioni elementi pilastri e  pannelli  . . . . ",
+         options.column_forces);
+    show("3)  stampa rotazioni e spostamenti   . . . . . . . . . . . . . . ",
+         options.displacements);
     dialog.lines({"", "4)  disegno diagrammi : opz. 1 TUTTE le condizioni"});
     show("                        opz. 0 solo condizioni significative . . ", options.all_diagrams);
     dialog.lines({"", "5)  stampa dati in fase di calcolo :"});
     show("    opz. 0 = disattivata - opz. 1 = attivata . . . . . . . . . . ", options.input_data);
     dialog.line("6)  archiviazione sollecitazioni travi, pilastri e pannelli :");
-    show("    opz.0 senza stampa - opz.1 con stampa  . . . . . . . . . . . ", options.archived_forces);
+    show("    opz.0 senza stampa - opz.1 con stampa  . . . . . . . . . . . ",
+         options.archived_forces);
     dialog.line();
 }
 
@@ -186,9 +189,7 @@ void show_design_defaults(Dialog& dialog, const DesignDefaults& defaults) {
 }
 
 bool edit_print_options(Dialog& dialog, PrintOptions& options) {
-    const Numbered<bool*> switches{&options.beam_forces,   &options.column_forces,
-                                   &options.displacements, &options.all_diagrams,
-                                   &options.input_data,    &options.archived_forces};
+    const auto switches = numbered_print_options(options);
     for (bool changed = false;; changed = true) {
         show_print_options(dialog, options);
         const int number = dialog.ask_integer(

@@ -58,6 +58,9 @@ protected:
     Mesh mesh;
 };
 
+// The keys are grouped by command.
+// clang-format off
+
 // A blank in the keys closes a picture or a message.
 
 TEST_F(Mesher, RepeatsAndUndoesNodesWithinTheTarget) {
@@ -102,7 +105,8 @@ TEST_F(Mesher, MakesNoMoreMembersThanTheTargetAndAsksWhatTheyLack) {
     generate_members(dialog, mesh);
 
     expected.member(1, 2, 10, 3).subgrade({4, 1.5});
-    expected.member(1, 3, 7, 1).offsets({0.2, 0}, {0.3, 0}).member(2, 4, 7, 2).offsets({}, {0.3, 0});
+    expected.member(1, 3, 7, 1).offsets({0.2, 0}, {0.3, 0});
+    expected.member(2, 4, 7, 2).offsets({}, {0.3, 0});
     expected.member(3, 4, 16, 5).offsets({0.1, -0.2}, {0, 0.25});
     EXPECT_EQ(mesh.frame, expected.frame);
     expect_shown({"superiamo il limite prefissato", "vi sono solo  1  aste", "si superano i limiti",
@@ -111,7 +115,8 @@ TEST_F(Mesher, MakesNoMoreMembersThanTheTargetAndAsksWhatTheyLack) {
 
 TEST_F(Mesher, ReplacesTheJobAndItsReportsWithAnUnloadedFrame) {
     regular_frame(2, 2).store(folder, 7);
-    for (const char* old : {"relazioni/TIRN0007.CAL", "relazioni/T0007DMG.1", "dati/TIRN0007.SOL"}) {
+    for (const char* old :
+         {"relazioni/TIRN0007.CAL", "relazioni/T0007DMG.1", "dati/TIRN0007.SOL"}) {
         folder.write(old, "old");
     }
     const Frame frame = generated(
@@ -146,6 +151,8 @@ TEST_F(Mesher, AnAbandonedStructureWritesNothing) {
     EXPECT_EQ(state.last_job, 12);
     EXPECT_FALSE(folder.has("dati/TIRN0012"));
 }
+
+// clang-format on
 
 }  // namespace
 }  // namespace tirn::testing

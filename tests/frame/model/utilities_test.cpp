@@ -57,6 +57,9 @@ TEST(FrameEdits, DeletingANodeRenumbersWhateverNamesALaterOne) {
     EXPECT_EQ(frame, frame_with(false));
 }
 
+// The keys are grouped by command.
+// clang-format off
+
 TEST_F(Utilities, CopiesAJobWithItsMatrixAndOverAnotherOnlyWhenTold) {
     FrameBuilder source = analysed_portal();
     source.store(folder, 1);
@@ -112,7 +115,7 @@ TEST_F(Utilities, ReportsTheProfilesByKind) {
     library.set_profile(1, Profile::circle(40));
     library.set_profile(3, Profile::generic({2.5e12, 900, 1}, "nucleo"));
     library.set_profile(4, Profile::rectangle(30, 50));
-    library.set_profile(450, {{.height = 60, .flange_width = 100, .flange_thickness = 10, .web = 30}});
+    library.set_profile(450, {{60, 100, 10, 30}});
     write_section_library(machine.files, state, library);
     use("2");
 
@@ -151,7 +154,8 @@ TEST_F(Utilities, EditsTheDesignDefaults) {
     EXPECT_EQ(stored_defaults(), expected);
 
     use("5  ");
-    EXPECT_THAT(transcript(), HasSubstr("standard    85.00     2600.00      15   3.00  18.00     6.00"));
+    EXPECT_THAT(transcript(),
+                HasSubstr("standard    85.00     2600.00      15   3.00  18.00     6.00"));
 
     use("4" "0\n0\n" "4\n5\n11\n2\n0\n");
     EXPECT_EQ(stored_defaults().standard_params, DesignParams{.axial_amplification = 2});
@@ -220,7 +224,8 @@ TEST_F(Utilities, AddsFindsAndDeletesElements) {
 
 TEST_F(Utilities, ANewColumnCodeAndARefusedDeletionKeepTheAnalysis) {
     FrameBuilder portal = analysed_portal().node(9, 9).nodal_load(1, 0);
-    const Frame frame = transformed(portal, "1" "23\n " "25\n3\n2\n" "72\n1000\n40\n" "78\n9\n " "0");
+    const Frame frame =
+        transformed(portal, "1" "23\n " "25\n3\n2\n" "72\n1000\n40\n" "78\n9\n " "0");
 
     portal.frame.nodes[2].column_line = portal.frame.nodes[4].column_line = 40;
     EXPECT_EQ(frame, portal.frame);
@@ -243,6 +248,8 @@ TEST_F(Utilities, RefusesEditsThatCouldNotBeReadBack) {
     EXPECT_EQ(transformed(least, "1" "22\n " "0"), least.frame);
     EXPECT_THAT(transcript(), HasSubstr("deve avere da 2 a 150 nodi"));
 }
+
+// clang-format on
 
 }  // namespace
 }  // namespace tirn::testing

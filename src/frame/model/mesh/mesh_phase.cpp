@@ -95,6 +95,7 @@ int MeshPhase::read_command_key() {
         }
     };
     const MeshGrid& grid = mesh_.grid;
+    // A repetition is on another alignment, so there must be one.
     const bool can_repeat = repeatable_ && has_room_for(repeatable_->count) &&
                             grid.alignments(repeatable_->sweep).last > 1;
 

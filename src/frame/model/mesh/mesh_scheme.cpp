@@ -1,6 +1,7 @@
 #include "frame/model/mesh/mesh_scheme.hpp"
 
 #include "frame/model/frame_scheme.hpp"
+#include "platform/text.hpp"
 
 namespace tirn {
 namespace {
@@ -24,7 +25,7 @@ BoundingBox box_with_grid(const Mesh& mesh) {
 void show_with_caption(Dialog& dialog) {
     const CommonState& state = dialog.state();
     dialog.locate(dialog.screen().rows(), 1);
-    dialog.print("Schema  : " + state.data_folder + state.job_name);
+    dialog.print(fitted("Schema  : " + state.data_folder + state.job_name, Screen::columns));
     dialog.locate(dialog.screen().rows(), 50);
     dialog.print("Premi un tasto per proseguire");
     dialog.machine().wait_key();

@@ -62,11 +62,13 @@ private:
     }
 
     void print_heading(Sweep sweep) {
-        dialog_.print("Autogenerazione di nodi consecutivi su un allineamento");
-        if (is_oblique(sweep)) {
-            dialog_.lines({"", "obliquo rispetto agli assi X e Y"});
+        if (sweep == Sweep::vertical) {
+            dialog_.line("Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse y");
+        } else if (sweep == Sweep::horizontal) {
+            dialog_.line("Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse x");
         } else {
-            dialog_.line(sweep == Sweep::vertical ? " parallelo all'asse y" : " parallelo all'asse x");
+            dialog_.lines({"Autogenerazione di nodi consecutivi su un allineamento",
+                           "obliquo rispetto agli assi X e Y"});
         }
         dialog_.line();
     }

@@ -61,7 +61,10 @@ TEST(FrameScheme, DrawsAFigureForEachFixedFreedom) {
 
 TEST(FrameScheme, EscapeHidesTheNumbersEvenOfAFrameThatMakesNoSense) {
     FrameBuilder builder = regular_frame(1, 1);
-    builder.member(0, 0, 0, 0).member(1, 2, 15, 1).offsets({0, 90}, {}).panel({1, 2, 3, 77}, 1, 1, 1);
+    builder.member(0, 0, 0, 0)
+        .member(1, 2, 15, 1)
+        .offsets({0, 90}, {})
+        .panel({1, 2, 3, 77}, 1, 1, 1);
     TestMachine test;
     ChainState state = test.frame_state();
     Dialog dialog(test.machine, state);

@@ -28,7 +28,8 @@ TEST(MeshGeneration, ACrossingTakesItsColumnAndFloorFromItsAlignments) {
 
 TEST(MeshGeneration, MembersJoinTheNodesWithinAMillimetreOfTheCrossings) {
     Frame frame = FrameBuilder().node(10, 3).node(5.001, 3).node(0.0005, 3).node(10, 3).frame;
-    const Generated made = generate_members_along(frame, test_grid(), {Sweep::horizontal, 2, 1, 2}, {});
+    const Generated made =
+        generate_members_along(frame, test_grid(), {Sweep::horizontal, 2, 1, 2}, {});
     EXPECT_EQ(made.members, 1);
     EXPECT_EQ(frame.members, (Numbered<Member>{{.node_i = 3, .node_j = 1}}));
 }

@@ -109,8 +109,8 @@ int MeshPhase::read_command_key() {
     offer(true, single_key, texts_.single_item);
     dialog_.line();
     offer(can_repeat, repeat_key, "  -  K5  ripetizione ultimo comando", 36, texts_.repeat_key);
-    offer(can_repeat && room(), multi_repeat_key, "  -  K6  ripetizione multipla ultimo comando", 45,
-          "6 Rep +");
+    offer(can_repeat && room(), multi_repeat_key, "  -  K6  ripetizione multipla ultimo comando",
+          45, "6 Rep +");
     offer(undoable_.has_value(), undo_key, "  -  K8  annullamento ultimo comando", 60, "8 Undo");
     offer(true, show_key, show_item);
     offer(!texts_.exit_item.empty(), exit_key, texts_.exit_item);
@@ -147,8 +147,9 @@ bool MeshPhase::choose_family(GridCommand& command) {
 }
 
 Prompt MeshPhase::first_crossing_prompt(Sweep sweep) const {
-    return plain((is_oblique(sweep) ? "partendo dall'allineamento " : "partendo dall'allineamento n. ") +
-                 crossing_letter(sweep) + " ");
+    return plain(
+        (is_oblique(sweep) ? "partendo dall'allineamento " : "partendo dall'allineamento n. ") +
+        crossing_letter(sweep) + " ");
 }
 
 bool MeshPhase::check_first_crossing(GridCommand command, std::string_view warning) {

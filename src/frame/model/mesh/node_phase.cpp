@@ -63,9 +63,11 @@ private:
 
     void print_heading(Sweep sweep) {
         if (sweep == Sweep::vertical) {
-            dialog_.line("Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse y");
+            dialog_.line(
+                "Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse y");
         } else if (sweep == Sweep::horizontal) {
-            dialog_.line("Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse x");
+            dialog_.line(
+                "Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse x");
         } else {
             dialog_.lines({"Autogenerazione di nodi consecutivi su un allineamento",
                            "obliquo rispetto agli assi X e Y"});

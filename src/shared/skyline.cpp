@@ -57,16 +57,6 @@ bool SkylineMatrix::has_positive_diagonal() const {
     return true;
 }
 
-Numbered<double> SkylineMatrix::operator*(const Numbered<double>& vector) const {
-    Numbered<double> product(order());
-    for (const int row : product.numbers()) {
-        for (const int column : product.numbers()) {
-            product[row] += term(row, column) * vector[column];
-        }
-    }
-    return product;
-}
-
 std::optional<CholeskyFactor> CholeskyFactor::factorise(SkylineMatrix matrix) {
     Numbered<double> diagonal(matrix.order());
     CholeskyFactor factor(std::move(matrix));

@@ -31,8 +31,6 @@ public:
     const Numbered<int>& used_heights() const { return used_heights_; }
     bool has_positive_diagonal() const;
 
-    Numbered<double> operator*(const Numbered<double>& vector) const;
-
 private:
     friend class CholeskyFactor;
 

@@ -31,7 +31,7 @@ TEST(ContinuousBeam, ATypedBeamAndTheExampleRunInSeries) {
     }
 }
 
-TEST(ContinuousBeam, ThePrinterIsPreparedOnceAndTakesReportAndDiagrams) {
+TEST(ContinuousBeam, ThePrinterIsPreparedOnceAndTakesThePlaceOfTheFiles) {
     const testing::WorkFolder folder;
     folder.add_examples();
     folder.route(1, 1);

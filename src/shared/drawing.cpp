@@ -33,8 +33,8 @@ Canvas& set_graphics_screen(Screen& screen, const Configuration& configuration) 
     return screen.canvas();
 }
 
-void locate_at_graphics_cursor(Screen& screen) {
-    const auto [row, column] = cell_at_graphics_cursor(screen, 0);
+void locate_at_graphics_cursor(Screen& screen, int label_row_offset) {
+    const auto [row, column] = cell_at_graphics_cursor(screen, label_row_offset / 100.0);
     screen.locate(row, column > Screen::columns - 3 ? column - 2 : column);
 }
 

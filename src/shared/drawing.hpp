@@ -29,8 +29,9 @@ void extend_bounding_box(BoundingBox& box, Point point);
 /// Switches to a clear screen in the active graphics mode, and gives its canvas.
 Canvas& set_graphics_screen(Screen& screen, const Configuration& configuration);
 
-/// Moves the text cursor to the cell under the graphics cursor, for a short label.
-void locate_at_graphics_cursor(Screen& screen);
+/// Moves the text cursor to the cell under the graphics cursor, for a short label. The offset is in
+/// hundredths of a row.
+void locate_at_graphics_cursor(Screen& screen, int label_row_offset = 0);
 
 /// The same for the labels that pictures record: it keeps further from the right edge and applies
 /// the mode's row offset. Gives the cell.

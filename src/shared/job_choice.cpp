@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/program.hpp"
+
 namespace tirn {
 namespace {
 
@@ -26,6 +28,15 @@ int ask_job_or_list(Dialog& dialog, bool beeps) {
 }
 
 }  // namespace
+
+void require_job_number(Dialog& dialog, int job) {
+    if (!job_numbers.contains(job)) {
+        const std::string reason = "Errore 111";
+        dialog.beep();
+        dialog.line(reason);
+        throw Stop{reason};
+    }
+}
 
 void name_current_job(CommonState& state, std::string_view prefix, int job) {
     state.current_job = job;

@@ -10,6 +10,9 @@
 
 namespace tirn {
 
+/// Ends the suite with "Errore 111" for a number that no job can have.
+void require_job_number(Dialog& dialog, int job);
+
 /// Makes `job` the current job, and names it in `job_name` and in the heading text.
 void name_current_job(CommonState& state, std::string_view prefix, int job);
 

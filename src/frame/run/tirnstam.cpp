@@ -7,6 +7,7 @@
 #include "frame/run/scheme/run_scheme.hpp"
 #include "frame/run/waiting_screen.hpp"
 #include "shared/dialog.hpp"
+#include "shared/job_choice.hpp"
 #include "shared/printing.hpp"
 #include "shared/report.hpp"
 
@@ -27,11 +28,7 @@ RunSettings read_settings(const Files& files, ChainState& state, FrameModel& fra
 }
 
 void name_current_job(Dialog& dialog, ChainState& state) {
-    if (!job_numbers.contains(state.current_job)) {
-        dialog.beep();
-        dialog.line("Errore 111");
-        throw Stop{"Errore 111"};
-    }
+    require_job_number(dialog, state.current_job);
     state.job_name = frame_file_name(state.current_job);
     state.name_job_in_heading();
     dialog.draw_screen_frame();

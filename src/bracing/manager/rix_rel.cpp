@@ -1,0 +1,138 @@
+#include "bracing/building/building_name.hpp"
+#include "bracing/building/refusals.hpp"
+#include "bracing/manager/building_graphics.hpp"
+#include "bracing/manager/building_reports.hpp"
+#include "bracing/programs.hpp"
+#include "platform/text.hpp"
+#include "shared/manager/manager_menu.hpp"
+
+namespace tirn::bracing {
+namespace {
+
+enum Choice { report_menu = 1, graphics_menu = 2, other_building = 5, shell = 9 };
+
+void wait_for_key(Dialog& dialog) {
+    dialog.line();
+    dialog.tab(20);
+    dialog.line("premi un tasto quando vuoi proseguire");
+    dialog.machine().wait_key();
+}
+
+/// False when there is none to choose from.
+bool list_buildings(Dialog& dialog) {
+    const std::string& folder = dialog.state().data_folder;
+    dialog.line("Directory dati " + folder);
+    const auto names =
+        if_readable([&] { return dialog.machine().files.list(folder, building_file_name("*")); });
+    if (!names) {
+        dialog.line("Errore accesso al disco");
+    } else if (names->empty()) {
+        dialog.line("Nessun file presente sulla directory ");
+    } else {
+        dialog.show_file_names(*names);
+    }
+    wait_for_key(dialog);
+    return names && !names->empty();
+}
+
+/// The name of a building that exists; nothing when the listing finds none.
+std::optional<std::string> ask_stored_building(Dialog& dialog) {
+    while (true) {
+        auto name = ask_building_name(dialog, building_choice_question);
+        if (!name) {
+            if (!list_buildings(dialog)) {
+                return std::nullopt;
+            }
+        } else if (dialog.machine().files.exists(dialog.state().data_folder +
+                                                 building_file_name(*name))) {
+            return name;
+        } else {
+            dialog.line("il file " + *name + " NON esiste ");
+            wait_for_key(dialog);
+        }
+    }
+}
+
+/// Works on any building, and leaves the one in hand in `job_name` as it is.
+class BracingManager {
+public:
+    BracingManager(Dialog& dialog, CommonState& state, SheetColours colours)
+        : dialog_(dialog),
+          state_(state),
+          printer_(dialog),
+          reports_(dialog, printer_),
+          graphics_(dialog, printer_, colours) {}
+
+    void run();
+
+private:
+    bool choose_building();
+    int read_main_menu();
+
+    Dialog& dialog_;
+    CommonState& state_;
+    ManagerPrinter printer_;
+    BuildingReports reports_;
+    BuildingGraphics graphics_;
+};
+
+void BracingManager::run() {
+    printer_.activate_if_routed();
+    for (bool has_building = choose_building(); has_building;) {
+        switch (read_main_menu()) {
+            case report_menu: reports_.show_menu(); break;
+            case graphics_menu: graphics_.show_menu(); break;
+            case other_building: has_building = choose_building(); break;
+            case shell: dialog_.open_shell(); break;
+            default: return;
+        }
+    }
+}
+
+bool BracingManager::choose_building() {
+    const auto name = ask_stored_building(dialog_);
+    if (!name) {
+        return false;
+    }
+    overwrite(state_.heading_line2, 62, fitted("   File : " + *name, Screen::columns));
+    dialog_.draw_screen_frame();
+    dialog_.show_wait_box("SCANNING DISC");
+    graphics_.scan(*name);
+    reports_.scan(*name);
+    return true;
+}
+
+int BracingManager::read_main_menu() {
+    OfferedKeys keys(
+        "                                     5 File                      9 Shell 10 exit",
+        {other_building, shell, exit_key});
+    dialog_.draw_screen_frame();
+    dialog_.lines({"", "   Modulo di gestione dei grafici e delle relazioni", ""});
+    if (!reports_.empty()) {
+        dialog_.line("  K1  - Gestione delle relazioni (stampa / consultazione) ");
+        keys.offer(report_menu, 1, "1 Relazioni");
+    }
+    if (!graphics_.empty()) {
+        dialog_.line("  K2  - Gestione dei grafici     (stampa / visione) ");
+        keys.offer(graphics_menu, 13, "2 Grafici");
+    }
+    dialog_.lines({"  K5  - Scelta file su cui operare", "  K9  - Accesso al DOS (SHELL)", "",
+                   "  K10 - Ritorno al modulo principale (exit)"});
+    return keys.read(dialog_);
+}
+
+}  // namespace
+
+Program rix_rel(Machine& machine, ChainState& state, FrameModel&) {
+    Dialog dialog(machine, state);
+    dialog.draw_screen_frame();
+    SheetColours colours{};
+    if (attempt(dialog, [&] { colours = read_sheet_colours(machine.files, state); })) {
+        BracingManager(dialog, state, colours).run();
+    }
+    dialog.draw_screen_frame();
+    dialog.show_wait_box();
+    return Program::rix_auto;
+}
+
+}  // namespace tirn::bracing

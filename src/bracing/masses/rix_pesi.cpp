@@ -1,0 +1,118 @@
+#include <cmath>
+
+#include "bracing/building/building_name.hpp"
+#include "bracing/building/refusals.hpp"
+#include "bracing/masses/mass_files.hpp"
+#include "bracing/masses/mass_input.hpp"
+#include "bracing/masses/mass_reports.hpp"
+#include "bracing/masses/mass_section.hpp"
+#include "bracing/masses/seismic_input.hpp"
+#include "bracing/programs.hpp"
+#include "shared/printing.hpp"
+#include "shared/report.hpp"
+
+namespace tirn::bracing {
+namespace {
+
+enum Choice { input = 1, correction, new_weights, mass_centre, files = 6, seismic_forces = 8 };
+
+int read_main_menu(Dialog& dialog, bool list_present) {
+    dialog.clear();
+    dialog.lines({"", "         package \"RIX\" (rev 3.0) : modulo di calcolo dei pesi sismici", "",
+                  "  -  K1  introduzione dati"});
+    if (list_present) {
+        dialog.lines({"  -  K2  correzione dati", "  -  K3  routine nuove masse",
+                      "  -  K4  esecuzione calcolo baricentro delle masse"});
+    }
+    dialog.lines({"  -  K6  operazioni sui file", "", "  -  K8  calcolo delle forze sismiche", "",
+                  "  -  K10 ritorno al modulo principale"});
+    if (list_present) {
+        return dialog.read_menu_key(
+            "1 Input  2 Correz  3 Masse  4 RUN        6 File        8 Forze           10 FINE",
+            {input, correction, new_weights, mass_centre, files, seismic_forces, exit_key});
+    }
+    return dialog.read_menu_key(
+        "1 Input                                  6 File        8 Forze           10 FINE",
+        {input, files, seismic_forces, exit_key});
+}
+
+void run_mass_centre(Dialog& dialog, const MassList& list) {
+    const CommonState& state = dialog.state();
+    const std::string name = save_mass_list(dialog, list);
+    const auto centre = find_mass_centre(list.masses);
+    if (!centre) {
+        refuse(dialog, "     La somma delle masse e' nulla : baricentro non definito !!!");
+        return;
+    }
+    dialog.show_wait_message();
+    Report report = open_report(dialog.machine(), state, state.report_folder + name + ".REL",
+                                Report::Opening::create);
+    print_mass_centre(report, list, *centre);
+    report.line(state.printer_code(PrinterCode::page_end));
+}
+
+void show_mass_section(Dialog& dialog, const MassSection& section) {
+    const CommonState& state = dialog.state();
+    const TextScreenRow& colours = state.video_table.text;
+    const Sheet sheet(dialog.screen(), state, {colours.drawing_colour_a, colours.drawing_colour_b},
+                      {.file_name = false}, state.job_name);
+    draw_mass_section(sheet, section, std::round(mass_section_width(section, sheet.scale())));
+    end_scheme_page(dialog.machine(), state, true, {});
+    dialog.set_text_screen();
+}
+
+void run_seismic_forces(Dialog& dialog, const SeismicData& data) {
+    Machine& machine = dialog.machine();
+    const CommonState& state = dialog.state();
+    const auto forces = find_seismic_forces(data.coefficients, data.floors);
+    if (!forces) {
+        refuse(dialog, "     Masse o quote tutte nulle : forze sismiche non definite !!!");
+        return;
+    }
+    dialog.show_wait_message();
+    Report report = open_report(machine, state, result_file_name(state.report_folder, state, "RFS"),
+                                Report::Opening::create);
+    print_seismic_forces(report, data.title, data.coefficients, data.floors, *forces);
+    if (report.is_printer()) {
+        report.line(state.printer_code(PrinterCode::page_end));
+    }
+    report.close();
+
+    const MassSection section{data.title, data.floors};
+    show_mass_section(dialog, section);
+    if (state.records_pictures()) {
+        write_mass_section(machine.files,
+                           result_file_name(state.data_folder, state, mass_section_extension),
+                           section, state.graphics());
+    }
+}
+
+/// The seismic forces and the mass list have one title between them.
+void ask_and_run_seismic_forces(Dialog& dialog, std::optional<MassList>& list) {
+    const SeismicData data = input_seismic_data(dialog);
+    if (list) {
+        list->mass_list_text = data.title;
+    }
+    run_seismic_forces(dialog, data);
+}
+
+}  // namespace
+
+Program rix_pesi(Machine& machine, ChainState& state, FrameModel&) {
+    Dialog dialog(machine, state);
+    dialog.draw_screen_frame();
+    std::optional<MassList> list;
+    while (true) {
+        switch (read_main_menu(dialog, list.has_value())) {
+            case input: list = input_mass_list(dialog); break;
+            case correction: correct_mass_list(dialog, *list); break;
+            case new_weights: input_new_weights(dialog, *list); break;
+            case mass_centre: run_mass_centre(dialog, *list); break;
+            case files: manage_mass_files(dialog, state, list); break;
+            case seismic_forces: ask_and_run_seismic_forces(dialog, list); break;
+            default: dialog.show_wait_message(); return Program::rix_auto;
+        }
+    }
+}
+
+}  // namespace tirn::bracing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/cracked_section.hpp"
+
 namespace tirn {
 
 /// The analysis that a job asks for.
@@ -38,6 +40,8 @@ struct BendingParams {
     double sigma_f = 0;        // kg/cmq, allowed in the steel
     double modular_ratio = 0;  // n = Ef/Ec
     double cover = 0;          // cm
+
+    AllowableStresses allowable() const { return {sigma_c, sigma_f, modular_ratio}; }
 
     friend bool operator==(BendingParams, BendingParams) = default;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "frame/results/design_common.hpp"
 #include "frame/run/forces/combination_rows.hpp"
 
 namespace tirn::bracing {
@@ -20,7 +19,7 @@ std::vector<SectionForces> in_one_plane(const Numbered<BiaxialForces>& rows,
 std::optional<ColumnEndDesign> design_end(StoreySection section, const BendingParams& params,
                                           const Numbered<BiaxialForces>& rows) {
     const auto design = [&](double width, double depth, double BiaxialForces::*moment) {
-        return design_column_section({width, depth, params.cover}, allowable_stresses(params),
+        return design_column_section({width, depth, params.cover}, params.allowable(),
                                      in_one_plane(rows, moment));
     };
     const auto for_mx = design(section.x_size, section.y_size, &BiaxialForces::mx);

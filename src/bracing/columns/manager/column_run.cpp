@@ -3,7 +3,7 @@
 #include "bracing/building/building_name.hpp"
 #include "bracing/columns/manager/design_reports.hpp"
 #include "bracing/columns/manager/force_reports.hpp"
-#include "frame/results/design_common.hpp"
+#include "frame/results/design_texts.hpp"
 #include "frame/run/waiting_screen.hpp"
 #include "shared/completion_stamp.hpp"
 

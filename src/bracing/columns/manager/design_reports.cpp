@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bracing/columns/manager/force_reports.hpp"
-#include "frame/results/design_common.hpp"
+#include "frame/results/design_texts.hpp"
 
 namespace tirn::bracing {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frame/results/design_common.hpp"
 #include "frame/run/forces/combination_rows.hpp"
 #include "frame/run/forces/member_span.hpp"
 
@@ -65,7 +64,7 @@ std::optional<BeamDesign> design_beam(const BeamSection& section, const BeamPara
         include_shears(shears, MemberSpan(member, row));
     }
 
-    const AllowableStresses allowable = allowable_stresses(params.bending);
+    const AllowableStresses allowable = params.bending.allowable();
     const auto left = design_beam_station(section, allowable, moments.left);
     const auto span = design_beam_station(section, allowable, moments.span);
     const auto right = design_beam_station(section, allowable, moments.right);

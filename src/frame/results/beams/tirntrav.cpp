@@ -2,7 +2,7 @@
 
 #include "frame/model/packed_codes.hpp"
 #include "frame/results/beams/beam_design_report.hpp"
-#include "frame/results/design_common.hpp"
+#include "frame/results/design_texts.hpp"
 #include "frame/results/programs.hpp"
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/job_step.hpp"

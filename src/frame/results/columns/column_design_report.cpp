@@ -1,6 +1,6 @@
 #include "frame/results/columns/column_design_report.hpp"
 
-#include "frame/results/design_common.hpp"
+#include "frame/results/design_texts.hpp"
 #include "frame/results/element_labels.hpp"
 
 namespace tirn {

@@ -2,7 +2,7 @@
 
 #include "frame/model/packed_codes.hpp"
 #include "frame/results/columns/column_design_report.hpp"
-#include "frame/results/design_common.hpp"
+#include "frame/results/design_texts.hpp"
 #include "frame/results/programs.hpp"
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/forces/combination_rows.hpp"
@@ -29,7 +29,7 @@ std::optional<DesignedColumn> design_column(const ElementSection& profile,
         column.end_j.rows.push_back({-row.axial_j, row.moment_j});
     }
     for (DesignedEnd* end : {&column.end_i, &column.end_j}) {
-        end->design = design_column_section(column.section, allowable_stresses(params), end->rows);
+        end->design = design_column_section(column.section, params.allowable(), end->rows);
     }
     return column;
 }

@@ -3,18 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "frame/model/calc_options.hpp"
 #include "frame/results/columns/column_section.hpp"
 #include "frame/run/error_log.hpp"
-#include "shared/cracked_section.hpp"
 
 // What the designs of beams, of columns and of a building's columns all say in the same way.
 
 namespace tirn {
-
-inline AllowableStresses allowable_stresses(const BendingParams& params) {
-    return {params.sigma_c, params.sigma_f, params.modular_ratio};
-}
 
 /// Printed in place of the numbers of a section for which there is no design.
 inline constexpr std::string_view undesignable_text = "ATTENZIONE : sezione non progettabile !!!";

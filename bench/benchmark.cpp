@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "frame/model/job_files.hpp"
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/job_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "platform/text.hpp"
 #include "shared/configuration_file.hpp"
 

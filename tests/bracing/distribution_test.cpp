@@ -6,7 +6,7 @@
 
 #include "bracing/building/building_file.hpp"
 #include "bracing/programs.hpp"
-#include "frame/model/floor_files.hpp"
+#include "frame/model/files/floor_files.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn::bracing {

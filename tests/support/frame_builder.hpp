@@ -1,8 +1,8 @@
 #pragma once
 
+#include "frame/model/files/job_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "frame/model/frame_model.hpp"
-#include "frame/model/job_files.hpp"
-#include "frame/model/settings_files.hpp"
 #include "support/work_folder.hpp"
 
 namespace tirn::testing {

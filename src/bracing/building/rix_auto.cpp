@@ -4,8 +4,8 @@
 #include "bracing/building/building_name.hpp"
 #include "bracing/building/refusals.hpp"
 #include "bracing/programs.hpp"
-#include "frame/model/data_listing.hpp"
-#include "frame/model/input/error_notice.hpp"
+#include "frame/model/dialogs/data_listing.hpp"
+#include "frame/model/dialogs/error_notice.hpp"
 #include "platform/text.hpp"
 #include "shared/printing.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/model/floor_files.hpp"
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "shared/chain_state.hpp"
 
 namespace tirn::bracing {

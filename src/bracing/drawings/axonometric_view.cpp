@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "bracing/drawings/building_pictures.hpp"
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 
 namespace tirn::bracing {
 namespace {

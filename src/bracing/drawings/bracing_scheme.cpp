@@ -1,6 +1,6 @@
 #include "bracing/drawings/building_pictures.hpp"
-#include "frame/model/frame_scheme.hpp"
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 #include "shared/manager/replay.hpp"
 
 namespace tirn::bracing {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/model/frame_scheme.hpp"
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 #include "shared/printing.hpp"
 
 namespace tirn::bracing {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bracing/drawings/plan_sections.hpp"
-#include "frame/model/scheme_geometry.hpp"
+#include "frame/model/scheme/scheme_geometry.hpp"
 #include "shared/chain_state.hpp"
 #include "shared/records.hpp"
 

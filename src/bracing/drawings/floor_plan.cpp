@@ -3,7 +3,7 @@
 
 #include "bracing/drawings/building_pictures.hpp"
 #include "bracing/drawings/plan_sections.hpp"
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 #include "platform/text.hpp"
 
 namespace tirn::bracing {

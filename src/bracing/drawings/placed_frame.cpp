@@ -1,7 +1,7 @@
 #include "bracing/drawings/placed_frame.hpp"
 
-#include "frame/model/floor_files.hpp"
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "platform/error.hpp"
 
 namespace tirn::bracing {

@@ -4,7 +4,7 @@
 
 #include "bracing/building/plan_axis.hpp"
 #include "frame/model/frame.hpp"
-#include "frame/model/scheme_geometry.hpp"
+#include "frame/model/scheme/scheme_geometry.hpp"
 
 // What a floor plan shows of a frame's columns and panels. A `Point` here is in metres along the
 // frame's line (x) and across it (y).

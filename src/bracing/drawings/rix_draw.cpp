@@ -6,9 +6,9 @@
 #include "bracing/building/refusals.hpp"
 #include "bracing/drawings/drawing_run.hpp"
 #include "bracing/programs.hpp"
-#include "frame/model/floor_files.hpp"
-#include "frame/model/job_files.hpp"
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/job_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "frame/run/error_log.hpp"
 
 namespace tirn::bracing {

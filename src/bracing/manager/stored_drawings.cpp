@@ -2,8 +2,8 @@
 
 #include "bracing/building/building_file.hpp"
 #include "bracing/building/building_name.hpp"
-#include "frame/model/job_files.hpp"
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/job_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "shared/job_choice.hpp"
 
 namespace tirn::bracing {

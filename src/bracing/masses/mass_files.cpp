@@ -1,7 +1,7 @@
 #include "bracing/masses/mass_files.hpp"
 
 #include "bracing/building/refusals.hpp"
-#include "frame/model/data_listing.hpp"
+#include "frame/model/dialogs/data_listing.hpp"
 #include "platform/text.hpp"
 
 namespace tirn::bracing {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "shared/records.hpp"
 
 namespace tirn {

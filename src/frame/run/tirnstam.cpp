@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "frame/model/job_files.hpp"
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/job_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "frame/run/data/job_review.hpp"
 #include "frame/run/programs.hpp"
 #include "frame/run/scheme/run_scheme.hpp"

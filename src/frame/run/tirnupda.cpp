@@ -1,4 +1,4 @@
-#include "frame/model/floor_files.hpp"
+#include "frame/model/files/floor_files.hpp"
 #include "frame/run/job_step.hpp"
 #include "frame/run/programs.hpp"
 #include "shared/completion_stamp.hpp"

@@ -1,4 +1,4 @@
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 
 #include <gmock/gmock.h>
 

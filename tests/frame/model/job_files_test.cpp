@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/model/floor_files.hpp"
+#include "frame/model/files/floor_files.hpp"
 #include "platform/error.hpp"
 #include "support/frame_builder.hpp"
 

@@ -1,4 +1,4 @@
-#include "frame/model/packed_codes.hpp"
+#include "frame/model/files/packed_codes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "bracing/columns/assembly/assembly_report.hpp"
-#include "frame/model/floor_files.hpp"
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "frame/run/error_log.hpp"
 
 namespace tirn::bracing {

@@ -7,7 +7,7 @@
 #include "bracing/columns/assembly/frame_archives.hpp"
 #include "bracing/columns/assembly/section_review.hpp"
 #include "bracing/programs.hpp"
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "frame/run/interruption.hpp"
 #include "shared/completion_stamp.hpp"
 

@@ -5,7 +5,7 @@
 #include "bracing/columns/manager/column_run.hpp"
 #include "bracing/columns/manager/section_correction.hpp"
 #include "bracing/programs.hpp"
-#include "frame/model/input/error_notice.hpp"
+#include "frame/model/dialogs/error_notice.hpp"
 #include "frame/run/interruption.hpp"
 
 namespace tirn::bracing {
@@ -55,7 +55,9 @@ public:
         for (;;) {
             switch (const int key = ask_key()) {
                 case assemble: return leave_for(Program::rix_asse);
-                case to_frames: state_.run_mode = RunMode::no_job; return leave_for(Program::tirnauto);
+                case to_frames:
+                    state_.run_mode = RunMode::no_job;
+                    return leave_for(Program::tirnauto);
                 case to_reports: return leave_for(Program::rix_rel);
                 case to_masses: return leave_for(Program::rix_pesi);
                 case exit_key: return leave_for(Program::rix_auto);
@@ -95,17 +97,18 @@ private:
 
     void show_menu() {
         dialog_.clear();
-        dialog_.lines({"", R"(    package "R.I.X" (Rixamon) : modulo di gestione pilastri)", "",
-                       "  - K1  assemblaggio sollecitazioni Mx My N fra i controventi",
-                       "  - K2  correzione sezioni pilastri",
-                       "  - K3  definizione dei parametri di semiprogetto dei pilastri", "",
-                       "  - K4  stampa sollecitazioni Mx My N assemblate e/o sezioni pilastri",
-                       "  - K5  stampa scarichi in fondazione",
-                       "  - K6  calcolo (o ricalcolo) delle armature dei pilastri", "",
-                       "  - K7  accesso al modulo TIRN",
-                       "  - K8  accesso al modulo di consultazione delle relazioni",
-                       "  - K9  accesso al modulo PESI (calcolo masse d'impalcato e forze sismiche)",
-                       R"(  - K10 ritorno al menu' generale package "RIX")"});
+        dialog_.lines(
+            {"", R"(    package "R.I.X" (Rixamon) : modulo di gestione pilastri)", "",
+             "  - K1  assemblaggio sollecitazioni Mx My N fra i controventi",
+             "  - K2  correzione sezioni pilastri",
+             "  - K3  definizione dei parametri di semiprogetto dei pilastri", "",
+             "  - K4  stampa sollecitazioni Mx My N assemblate e/o sezioni pilastri",
+             "  - K5  stampa scarichi in fondazione",
+             "  - K6  calcolo (o ricalcolo) delle armature dei pilastri", "",
+             "  - K7  accesso al modulo TIRN",
+             "  - K8  accesso al modulo di consultazione delle relazioni",
+             "  - K9  accesso al modulo PESI (calcolo masse d'impalcato e forze sismiche)",
+             R"(  - K10 ritorno al menu' generale package "RIX")"});
     }
 
     int ask_key() {
@@ -137,8 +140,9 @@ private:
 
     void report_forces() {
         dialog_.clear();
-        const bool forces_only = ask_option(dialog_, "stampa sollecitazioni E sezioni ........ opz. 0",
-                                            "stampa SOLO sollecitazioni ............. opz. 1 ");
+        const bool forces_only =
+            ask_option(dialog_, "stampa sollecitazioni E sezioni ........ opz. 0",
+                       "stampa SOLO sollecitazioni ............. opz. 1 ");
         report_column_forces(dialog_, index_, !forces_only);
     }
 

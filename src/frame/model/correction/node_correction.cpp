@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "frame/model/correction/item_corrections.hpp"
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/input/item_walk.hpp"
 
 namespace tirn {
@@ -54,7 +54,8 @@ void correct_node(Dialog& dialog, Frame& frame, int number, int key) {
                                             Range{0, frame.floor_count()});
             break;
         case 6:
-            dialog.line("       <0 : nodo master       =0 : nodo libero      >0 : impalcato master");
+            dialog.line(
+                "       <0 : nodo master       =0 : nodo libero      >0 : impalcato master");
             node.master = ask_master(dialog, plain("Codice master "), frame);
             break;
     }
@@ -63,7 +64,8 @@ void correct_node(Dialog& dialog, Frame& frame, int number, int key) {
 }  // namespace
 
 bool correct_nodes(Dialog& dialog, Frame& frame) {
-    const int first = ask_first_item(dialog, "da quale nodo vuoi iniziare [ 1-", frame.node_count());
+    const int first =
+        ask_first_item(dialog, "da quale nodo vuoi iniziare [ 1-", frame.node_count());
     return walk_items(
         dialog, {first, frame.node_count()},
         {"1 avanza 2 x ,y  3FxFyMz  4 vinc.  5 pil-imp 6 master                    10 FINE",

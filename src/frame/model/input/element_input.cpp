@@ -1,6 +1,6 @@
 #include "frame/model/input/element_input.hpp"
 
-#include "frame/model/packed_codes.hpp"
+#include "frame/model/files/packed_codes.hpp"
 
 namespace tirn {
 namespace {

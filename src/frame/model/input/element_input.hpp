@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/frame.hpp"
-#include "frame/model/input/frame_prompts.hpp"
 #include "shared/dialog.hpp"
 
 namespace tirn {

@@ -1,7 +1,7 @@
 #include "frame/model/input/frame_input.hpp"
 
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/input/element_input.hpp"
-#include "frame/model/input/frame_prompts.hpp"
 #include "frame/model/input/load_input.hpp"
 #include "frame/model/input/node_input.hpp"
 #include "frame/model/input/options_dialog.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 
 namespace tirn {
 namespace {

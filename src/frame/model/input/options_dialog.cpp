@@ -1,6 +1,6 @@
 #include "frame/model/input/options_dialog.hpp"
 
-#include "frame/model/input/parameter_prompts.hpp"
+#include "frame/model/dialogs/parameter_prompts.hpp"
 
 namespace tirn {
 namespace {

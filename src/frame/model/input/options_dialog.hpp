@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/model/files/settings_files.hpp"
 #include "frame/model/frame.hpp"
-#include "frame/model/settings_files.hpp"
 #include "shared/dialog.hpp"
 
 namespace tirn {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
 
 namespace tirn {
 namespace {

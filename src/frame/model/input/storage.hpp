@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "frame/model/files/settings_files.hpp"
 #include "frame/model/frame_model.hpp"
-#include "frame/model/settings_files.hpp"
 #include "shared/dialog.hpp"
 
 // Reading and writing while the user watches. A damaged file is named on the screen and left as it

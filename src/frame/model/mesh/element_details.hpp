@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/mesh/mesh.hpp"
 #include "shared/dialog.hpp"
 

@@ -1,6 +1,6 @@
 #include "frame/model/mesh/grid_input.hpp"
 
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 
 namespace tirn {
 namespace {
@@ -55,7 +55,8 @@ ObliqueAlignment ask_oblique_alignment(Dialog& dialog, const Mesh& mesh, int num
         } else if (start.x == end.x) {
             warn_and_pause(dialog, "questo allineamento va introdotto come verticale !!!");
         } else {
-            return {start, end, ask_matching_floor(dialog, mesh), ask_matching_column(dialog, mesh)};
+            return {start, end, ask_matching_floor(dialog, mesh),
+                    ask_matching_column(dialog, mesh)};
         }
     }
 }
@@ -114,7 +115,8 @@ Mesh define_new_structure(Dialog& dialog) {
     dialog.line("massimo ordine d' impalcato al quale la struttura e' collegata");
     frame.floors.resize(dialog.ask_integer("(0 = struttura non collegata ad alcun impalcato) ",
                                            Range{0, max_floors}));
-    mesh.column_numbering = dialog.ask_yes_no("vuoi definire la corrispondenza fra nodi e pilastri");
+    mesh.column_numbering =
+        dialog.ask_yes_no("vuoi definire la corrispondenza fra nodi e pilastri");
 
     frame.design_params.axial_amplification = 1;
     frame.calc_options = {
@@ -141,8 +143,9 @@ int ask_matching_floor(Dialog& dialog, const Mesh& mesh) {
     if (mesh.frame.floors.empty()) {
         return 0;
     }
-    return dialog.ask_integer(plain("numero impalcato corrispondente (0 = nessuna corrispondenza) "),
-                              Range{0, mesh.frame.floor_count()});
+    return dialog.ask_integer(
+        plain("numero impalcato corrispondente (0 = nessuna corrispondenza) "),
+        Range{0, mesh.frame.floor_count()});
 }
 
 int ask_matching_column(Dialog& dialog, const Mesh& mesh) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/frame.hpp"
-#include "frame/model/input/frame_prompts.hpp"
 #include "frame/model/mesh/mesh_grid.hpp"
 
 namespace tirn {

@@ -1,6 +1,6 @@
 #include "frame/model/mesh/mesh_scheme.hpp"
 
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 #include "platform/text.hpp"
 
 namespace tirn {

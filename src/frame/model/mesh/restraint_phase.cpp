@@ -1,4 +1,4 @@
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/mesh/grid_input.hpp"
 #include "frame/model/mesh/mesh_phase.hpp"
 

@@ -1,4 +1,4 @@
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "frame/model/mesh/element_details.hpp"
 #include "frame/model/mesh/grid_input.hpp"
 #include "frame/model/mesh/mesh_phase.hpp"

@@ -1,8 +1,8 @@
 #include "frame/model/utilities/job_operations.hpp"
 
-#include "frame/model/data_listing.hpp"
-#include "frame/model/input/frame_prompts.hpp"
-#include "frame/model/job_files.hpp"
+#include "frame/model/dialogs/data_listing.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "shared/printing.hpp"
 
 namespace tirn {

@@ -1,7 +1,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/utilities/edit_menus.hpp"
 #include "frame/model/utilities/frame_edits.hpp"
 #include "platform/text.hpp"
@@ -68,8 +68,9 @@ bool ask_member_details(Dialog& dialog, Member& member) {
             member.offset_j.along = ask_offset_length(dialog, plain("imposta lj [m] "));
             return true;
         case ElementKind::eccentric_ends:
-            dialog.lines({"asta con conci eccentrici ; con riferimento alle convenzioni sui segni ,",
-                          "imposta la lunghezza dei conci eccentrici"});
+            dialog.lines(
+                {"asta con conci eccentrici ; con riferimento alle convenzioni sui segni ,",
+                 "imposta la lunghezza dei conci eccentrici"});
             ask_eccentric_ends(dialog, member,
                                {plain("   li t [m] "), plain("   li n [m] "), plain("   lj t [m] "),
                                 plain("   lj n [m] ")});
@@ -198,9 +199,9 @@ void ask_panel_data(Dialog& dialog, Frame& frame) {
         return;
     }
     Panel panel{.material = frame.material_type};
-    panel.corners = ask_corners(dialog, frame,
-                                "Pannello n." + free_form(frame.panel_count() + 1) + " ; imposta :",
-                                Corners::distinct);
+    panel.corners = ask_corners(
+        dialog, frame,
+        "Pannello n." + free_form(frame.panel_count() + 1) + " ; imposta :", Corners::distinct);
     panel.width = ask_panel_width(dialog, plain("larghezza L [m] "));
     panel.height = ask_panel_height(dialog, plain("altezza   H [m] "));
     panel.profile = dialog.ask_integer(plain("codice profilo "), profile_numbers);

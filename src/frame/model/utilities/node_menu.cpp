@@ -1,7 +1,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/utilities/edit_menus.hpp"
 #include "frame/model/utilities/frame_edits.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "shared/dialog.hpp"
 
 namespace tirn {

@@ -1,5 +1,5 @@
+#include "frame/model/files/settings_files.hpp"
 #include "frame/model/programs.hpp"
-#include "frame/model/settings_files.hpp"
 #include "frame/model/utilities/job_operations.hpp"
 #include "frame/model/utilities/section_report.hpp"
 #include "frame/model/utilities/settings_dialogs.hpp"

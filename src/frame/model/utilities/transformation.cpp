@@ -1,6 +1,6 @@
 #include "frame/model/utilities/transformation.hpp"
 
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "frame/model/utilities/edit_menus.hpp"
 #include "frame/model/utilities/job_operations.hpp"
 

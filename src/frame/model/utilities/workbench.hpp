@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/model/frame_model.hpp"
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 #include "platform/text.hpp"
 #include "shared/chain_state.hpp"
 #include "shared/dialog.hpp"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "frame/model/packed_codes.hpp"
+#include "frame/model/files/packed_codes.hpp"
 #include "frame/results/beams/beam_design_report.hpp"
 #include "frame/results/design_texts.hpp"
 #include "frame/results/programs.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 #include "frame/results/diagrams/deformed_shape.hpp"
 #include "frame/results/diagrams/diagram_rows.hpp"
 #include "frame/run/forces/combination_rows.hpp"

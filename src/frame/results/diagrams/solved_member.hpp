@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/model/frame_model.hpp"
-#include "frame/model/scheme_geometry.hpp"
+#include "frame/model/scheme/scheme_geometry.hpp"
 #include "frame/run/forces/member_span.hpp"
 #include "frame/run/forces/result_file.hpp"
 

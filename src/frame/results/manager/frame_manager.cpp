@@ -1,6 +1,6 @@
 #include "frame/results/manager/frame_manager.hpp"
 
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "shared/job_choice.hpp"
 #include "shared/manager/manager_menu.hpp"
 

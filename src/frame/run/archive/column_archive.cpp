@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "frame/model/packed_codes.hpp"
+#include "frame/model/files/packed_codes.hpp"
 #include "frame/run/element_places.hpp"
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/forces/member_span.hpp"

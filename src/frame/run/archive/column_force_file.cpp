@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/model/files/packed_codes.hpp"
 #include "frame/model/frame.hpp"
-#include "frame/model/packed_codes.hpp"
 #include "shared/records.hpp"
 
 namespace tirn {

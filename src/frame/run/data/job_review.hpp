@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "frame/model/files/settings_files.hpp"
 #include "frame/model/frame_model.hpp"
-#include "frame/model/settings_files.hpp"
 #include "frame/run/data/input_errors.hpp"
 #include "frame/run/elements/matrix_file.hpp"
 #include "shared/chain_state.hpp"
@@ -17,6 +17,7 @@ namespace tirn {
 /// if the frame can be drawn. Gives the element matrices when there is a calculation to go on with.
 std::optional<FrameMatrices> review_job(TextOutput& report, InputErrors& errors,
                                         const ChainState& state, const DesignDefaults& defaults,
-                                        FrameModel& frame, const std::function<void()>& draw_scheme);
+                                        FrameModel& frame,
+                                        const std::function<void()>& draw_scheme);
 
 }  // namespace tirn

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/model/packed_codes.hpp"
+#include "frame/model/files/packed_codes.hpp"
 
 namespace tirn {
 namespace {

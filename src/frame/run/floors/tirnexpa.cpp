@@ -1,4 +1,4 @@
-#include "frame/model/floor_files.hpp"
+#include "frame/model/files/floor_files.hpp"
 #include "frame/run/error_log.hpp"
 #include "frame/run/floors/floor_report.hpp"
 #include "frame/run/job_step.hpp"

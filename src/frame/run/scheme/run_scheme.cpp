@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
 #include "platform/text.hpp"
 #include "shared/printing.hpp"

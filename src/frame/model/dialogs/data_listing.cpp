@@ -1,4 +1,4 @@
-#include "frame/model/data_listing.hpp"
+#include "frame/model/dialogs/data_listing.hpp"
 
 namespace tirn {
 

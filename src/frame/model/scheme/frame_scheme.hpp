@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/model/frame.hpp"
-#include "frame/model/scheme_geometry.hpp"
+#include "frame/model/scheme/scheme_geometry.hpp"
 #include "shared/chain_state.hpp"
 #include "shared/dialog.hpp"
 #include "shared/point_code.hpp"

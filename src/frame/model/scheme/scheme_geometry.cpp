@@ -1,4 +1,4 @@
-#include "frame/model/scheme_geometry.hpp"
+#include "frame/model/scheme/scheme_geometry.hpp"
 
 #include <algorithm>
 #include <cmath>

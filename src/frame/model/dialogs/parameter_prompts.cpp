@@ -1,4 +1,4 @@
-#include "frame/model/input/parameter_prompts.hpp"
+#include "frame/model/dialogs/parameter_prompts.hpp"
 
 #include <string>
 

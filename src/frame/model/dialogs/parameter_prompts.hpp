@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "shared/dialog.hpp"
 
 // What the options of a frame and the standard options have in common on the screen.

@@ -72,8 +72,10 @@ enum class Corners { distinct, any };
 
 /// Four nodes. After a refused one, `show_heading` and all the prompts come again.
 PanelCorners ask_panel_corners(Dialog& dialog, int node_count,
-                               const std::function<void()>& show_heading, Corners corners = Corners::distinct);
-/// Four different nodes, each asked until it is accepted. The prompts are those of is, id, js and jd.
+                               const std::function<void()>& show_heading,
+                               Corners corners = Corners::distinct);
+/// Four different nodes, each asked until it is accepted. The prompts are those of is, id, js and
+/// jd.
 PanelCorners ask_each_panel_corner(Dialog& dialog, int node_count,
                                    const std::array<Prompt, 4>& prompts);
 // In m.

@@ -1,4 +1,4 @@
-#include "frame/model/frame_scheme.hpp"
+#include "frame/model/scheme/frame_scheme.hpp"
 
 #include "shared/numbers.hpp"
 
@@ -138,7 +138,8 @@ void draw_frame_scheme(Screen& screen, ChainState& state, const Frame& frame, Sc
                        std::string_view label) {
     state.window = fit_scheme_window(frame_bounding_box(frame), state.graphics_scale());
     const Point beside{state.window.symbol_dx / 2, state.window.symbol_dy / 2};
-    draw_scheme_in(state.window, screen, state, frame, style, style.node_crosses ? Point{} : beside);
+    draw_scheme_in(state.window, screen, state, frame, style,
+                   style.node_crosses ? Point{} : beside);
     screen.locate(screen.rows(), 1);
     screen.write(label);
 }

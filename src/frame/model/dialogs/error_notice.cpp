@@ -1,4 +1,4 @@
-#include "frame/model/input/error_notice.hpp"
+#include "frame/model/dialogs/error_notice.hpp"
 
 namespace tirn {
 

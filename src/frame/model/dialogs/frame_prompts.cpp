@@ -1,9 +1,9 @@
-#include "frame/model/input/frame_prompts.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
 
 #include <algorithm>
 #include <optional>
 
-#include "frame/model/packed_codes.hpp"
+#include "frame/model/files/packed_codes.hpp"
 #include "platform/text.hpp"
 
 namespace tirn {
@@ -44,7 +44,8 @@ public:
     CornerList(int node_count, Corners corners) : nodes_{1, node_count}, corners_(corners) {}
 
     bool accepts(int node) const {
-        return nodes_.contains(node) && (corners_ == Corners::any || std::ranges::count(given_, node) == 0);
+        return nodes_.contains(node) &&
+               (corners_ == Corners::any || std::ranges::count(given_, node) == 0);
     }
     void add(int node) { given_.push_back(node); }
     PanelCorners corners() const { return {given_[1], given_[2], given_[3], given_[4]}; }

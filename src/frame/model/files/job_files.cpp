@@ -1,11 +1,11 @@
-#include "frame/model/job_files.hpp"
+#include "frame/model/files/job_files.hpp"
 
 #include <charconv>
 #include <vector>
 
-#include "frame/model/floor_files.hpp"
-#include "frame/model/packed_codes.hpp"
-#include "frame/model/record_items.hpp"
+#include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/packed_codes.hpp"
+#include "frame/model/files/record_items.hpp"
 #include "platform/text.hpp"
 #include "shared/chain_state.hpp"
 

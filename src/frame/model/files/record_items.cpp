@@ -1,4 +1,4 @@
-#include "frame/model/record_items.hpp"
+#include "frame/model/files/record_items.hpp"
 
 #include <array>
 #include <cmath>

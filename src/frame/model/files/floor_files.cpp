@@ -1,4 +1,4 @@
-#include "frame/model/floor_files.hpp"
+#include "frame/model/files/floor_files.hpp"
 
 #include "shared/records.hpp"
 

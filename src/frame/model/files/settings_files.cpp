@@ -1,9 +1,9 @@
-#include "frame/model/settings_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 
 #include <initializer_list>
 
-#include "frame/model/packed_codes.hpp"
-#include "frame/model/record_items.hpp"
+#include "frame/model/files/packed_codes.hpp"
+#include "frame/model/files/record_items.hpp"
 
 namespace tirn {
 namespace {

@@ -130,7 +130,7 @@ private:
         TextCell cell = locate_label_cell(screen_, job_.state.graphics());
         cell.row += lowered_ ? 1 : 0;
         screen_.locate(cell);
-        screen_.write(opening + std::to_string(number) + closing);
+        screen_.write(opening + free_form(number) + closing);
         picture_.labels.push_back({cell, number});
     }
 

@@ -30,10 +30,6 @@ void draw_ruler(Canvas& canvas, const PlanAxis& axis, double first, double last)
     }
 }
 
-bool is_free(const Screen& screen, TextCell cell, int width) {
-    return trimmed(text_columns(screen.row_text(cell.row), cell.column, width)).empty();
-}
-
 /// One frame on the plan of one floor.
 class FrameInPlan {
 public:
@@ -52,6 +48,7 @@ public:
     void draw() const;
 
 private:
+    TextCell find_label_cell(int width) const;
     void draw_beams() const;
     void draw_section(const PlanSection& section) const;
 
@@ -63,26 +60,33 @@ private:
     std::vector<PlanSection> sections_;
 };
 
-/// Frames that start from one column would write over each other: the later one moves on along its
-/// own line.
 void FrameInPlan::write_label() const {
-    if (sections_.empty()) {
-        return;
+    if (!sections_.empty()) {
+        const std::string text = "#" + number_text(placed_.job);
+        sheet_.label(find_label_cell(text_width(text)), text);
     }
-    constexpr int max_steps = 20;
-    const std::string text = "#" + number_text(placed_.job);
+}
+
+/// Beside the first section or, where it could not be read there, a little further along the frame.
+TextCell FrameInPlan::find_label_cell(int width) const {
+    constexpr Range steps_along{0, 20};
     const PlanSection& first = sections_.front();
     const Point corner = section_label_corner(library_.profile(first.profile), cross_arm_);
-    TextCell cell;
-    for (const int step : Range{0, max_steps}) {
-        const Point place = placed_.axis.at(first.centre + corner.x + step * cross_arm_, corner.y);
-        cell = sheet_.label_cell({place.x + label_gap, place.y});
-        if (is_free(sheet_.screen(), {cell.row, std::max(cell.column - 2, 1)},
-                    text_width(text) + 4)) {
-            break;
+    const auto cell_after = [&](int steps) {
+        const Point place = placed_.axis.at(first.centre + corner.x + steps * cross_arm_, corner.y);
+        return sheet_.label_cell({place.x + label_gap, place.y});
+    };
+    for (const int steps : steps_along) {
+        const auto [row, column] = cell_after(steps);
+        const TextCell nearby[] = {
+            {row, column}, {row, column + 1}, {row, column + 2}, {std::max(row - 1, 1), column}};
+        for (const TextCell cell : nearby) {
+            if (sheet_.has_room(cell, width)) {
+                return cell;
+            }
         }
     }
-    sheet_.label(cell, text);
+    return cell_after(0);
 }
 
 void FrameInPlan::draw() const {
@@ -128,6 +132,15 @@ void FrameInPlan::draw_section(const PlanSection& section) const {
     }
 }
 
+void draw_plan_lines(const Sheet& sheet, const BoundingBox& box,
+                     const std::vector<FrameInPlan>& frames) {
+    sheet.use_notes_colour();
+    draw_ruler(sheet.canvas(), {.cos = 0, .sin = 1}, box.y_min, box.y_max);
+    draw_ruler(sheet.canvas(), {.cos = 1, .sin = 0}, box.x_min, box.x_max);
+    sheet.use_structure_colour();
+    std::ranges::for_each(frames, &FrameInPlan::draw);
+}
+
 }  // namespace
 
 void draw_floor_plan(const Sheet& sheet, const DrawingData& data, int floor) {
@@ -142,19 +155,15 @@ void draw_floor_plan(const Sheet& sheet, const DrawingData& data, int floor) {
         sheet.label(Point{box.x_max - margin / 2, -margin / 2}, "x");
         sheet.label(Point{-margin / 2, box.y_max - margin / 4}, "y");
     }
-    std::vector<FrameInPlan> frames;
-    sheet.use_structure_colour();
-    for (const PlacedFrame& placed : data.frames) {
-        frames.emplace_back(sheet, data.library, placed, floor, margin / 5).write_label();
-    }
 
-    sheet.use_notes_colour();
-    draw_ruler(sheet.canvas(), {.cos = 0, .sin = 1}, box.y_min, box.y_max);
-    draw_ruler(sheet.canvas(), {.cos = 1, .sin = 0}, box.x_min, box.x_max);
-    sheet.use_structure_colour();
-    for (const FrameInPlan& frame : frames) {
-        frame.draw();
+    std::vector<FrameInPlan> frames;
+    for (const PlacedFrame& placed : data.frames) {
+        frames.emplace_back(sheet, data.library, placed, floor, margin / 5);
     }
+    // The lines come first for the labels to avoid them, and last to mend what a label rubbed out.
+    draw_plan_lines(sheet, box, frames);
+    std::ranges::for_each(frames, &FrameInPlan::write_label);
+    draw_plan_lines(sheet, box, frames);
 }
 
 }  // namespace tirn::bracing

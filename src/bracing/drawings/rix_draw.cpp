@@ -10,6 +10,7 @@
 #include "frame/model/files/job_files.hpp"
 #include "frame/model/files/settings_files.hpp"
 #include "frame/run/error_log.hpp"
+#include "frame/run/waiting_screen.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -152,7 +153,7 @@ Program rix_draw(Machine& machine, ChainState& state, FrameModel&) {
     const auto drawing_options = ask_drawing_options(dialog);
 
     Report report = open_distribution_report(machine, state);
-    dialog.show_wait_box(report.is_printer() ? "" : "STAMPA SU FILE IN CORSO");
+    show_waiting_screen(dialog);
     report.lines({"", "File : " + state.data_folder + state.job_name});
     FrameScan scan(machine, state, report);
     data.frames = scan.read_frames(data.building);

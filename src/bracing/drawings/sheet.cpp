@@ -30,6 +30,24 @@ TextCell Sheet::label_cell(Point point) const {
     return screen_.cursor();
 }
 
+bool Sheet::has_room(TextCell first, int width) const {
+    const auto texts = text_columns(" " + screen_.row_text(first.row), first.column, width + 2);
+    if (first.column + width - 1 > Screen::columns || !trimmed(texts).empty()) {
+        return false;
+    }
+    const int cell_width = canvas().width() / Screen::columns;
+    const int cell_height = canvas().height() / screen_.rows();
+    const Pixel corner{(first.column - 1) * cell_width, (first.row - 1) * cell_height};
+    for (int y = corner.y; y < corner.y + cell_height; ++y) {
+        for (int x = corner.x; x < corner.x + width * cell_width; ++x) {
+            if (canvas().at(x, y) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void Sheet::label(TextCell cell, std::string_view text) const {
     cell.column = std::min(cell.column, Screen::columns + 1 - text_width(text));
     write_on_picture(screen_, cell, text);

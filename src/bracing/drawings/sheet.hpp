@@ -37,6 +37,8 @@ public:
 
     /// The text cell for a label at a point of the window.
     TextCell label_cell(Point point) const;
+    /// Whether no line crosses `width` cells, and no text is in or next to them.
+    bool has_room(TextCell first, int width) const;
     /// A label that would pass the right edge is moved back, so that it is read whole.
     void label(TextCell cell, std::string_view text) const;
     void label(Point point, std::string_view text) const { label(label_cell(point), text); }

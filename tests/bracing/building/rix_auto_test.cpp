@@ -25,7 +25,7 @@ TEST(BuildingName, IsCutAndNeverReachesOtherFiles) {
 class RixAuto : public ::testing::Test, protected testing::TestMachine {
 protected:
     static constexpr auto two_floors =
-        "0,0,1,3,0,0,2,\"casa\"\n10,20,1,2\n30,40,3,4\n1,2,5,6\n3,4,7,8\n0.5,1,1,9\n1\n";
+        "5,6,1,3,8,9,2,\"casa\"\n10,20,1,2\n30,40,3,4\n1,2,5,6\n3,4,7,8\n0.5,1,1,9\n1\n";
 
     /// As after the return from another program of the package.
     void take_in_hand() {
@@ -81,6 +81,7 @@ TEST_F(RixAuto, ACorrectionIsSavedOnLeavingAndDropsTheOlderResults) {
                   "71\n2\n6\n0\n"
                   "5"),
               Program::tirnauto);
+    // The TELO and GENE elements, which no dialog asks for, stay.
     expected.floors[2].alternating_forces = {-1, -2, {-3, -4}};
     expected.eccentricity = 1.5;
     expected.bracing = {2, 6};

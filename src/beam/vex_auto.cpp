@@ -8,6 +8,7 @@
 #include "beam/model/beam_file.hpp"
 #include "beam/model/design_defaults.hpp"
 #include "beam/programs.hpp"
+#include "beam/wait_message.hpp"
 #include "shared/dialog.hpp"
 #include "shared/job_choice.hpp"
 

@@ -13,9 +13,11 @@
 namespace tirn::beam {
 namespace {
 
+constexpr double recorded_diagram_pause = 3;  // s
+
 void strip_semi_design(Machine& machine, const BeamChainState& state, const BeamModel& model) {
-    if (model.beam.spans[1].section.depth == 0) {
-        return;  // generic sections have no sizes to design with
+    if (model.beam.section_type == SectionType::generic) {
+        return;  // there are no sizes to design with
     }
     Report report = open_report(machine, state, report_path(state), Report::Opening::append);
     print_strip_design(report, model);
@@ -51,7 +53,7 @@ void show_diagrams_of_run(Machine& machine, const BeamChainState& state, const B
             if (kind == kinds.front()) {
                 write_scheme_file(machine.files, scheme_path(state), scheme);
             }
-            machine.wait_seconds(3);
+            machine.wait_seconds(recorded_diagram_pause);
         } else {
             end_graphics_page(machine, state);
         }
@@ -62,7 +64,7 @@ void show_diagrams_of_run(Machine& machine, const BeamChainState& state, const B
 }  // namespace
 
 Program vex_rada(Machine& machine, BeamChainState& state, BeamModel& model) {
-    const auto colours = read_colour_file(machine.files, state.data_folder + "VEXARI.COL");
+    const auto colours = read_beam_colours(machine.files, state);
     if (model.beam.options.has(BeamOption::strip_design)) {
         strip_semi_design(machine, state, model);
     }

@@ -36,7 +36,9 @@ struct BeamPrograms : ::testing::Test, testing::TestMachine {
         state.graphics_routing = GraphicsRouting::files;
     }
 
-    std::string path(int job) const { return state.data_folder + job_file_name(job); }
+    std::string path(int job) const {
+        return state.data_folder + numbered_name(beam_file_prefix, job);
+    }
     void store(int job, const Beam& beam) { write_beam_file(machine.files, path(job), beam); }
     std::string report(int job) const { return folder.read(path(job) + ".REL"); }
 
@@ -59,9 +61,10 @@ struct BeamPrograms : ::testing::Test, testing::TestMachine {
 TEST_F(BeamPrograms, ABeamWithoutLiveLoadGetsItsOnePatternTable) {
     EXPECT_THAT(
         report_of(plain_beam({5}, 1000, 0)),
-        AllOf(HasSubstr("   1     5.00    -    30.0   -    50.0   312500     1000        0\n"),
-              HasSubstr("   1    +1000  +2500 kg  +2.50 m  -2500 kg  +3125 kgm  +0.00 m  +5.00 m\n"),
-              HasSubstr(stamp), Not(HasSubstr("condizione")), Not(HasSubstr("Riepilogo"))));
+        AllOf(
+            HasSubstr("   1     5.00    -    30.0   -    50.0   312500     1000        0\n"),
+            HasSubstr("   1    +1000  +2500 kg  +2.50 m  -2500 kg  +3125 kgm  +0.00 m  +5.00 m\n"),
+            HasSubstr(stamp), Not(HasSubstr("condizione")), Not(HasSubstr("Riepilogo"))));
 }
 
 TEST_F(BeamPrograms, EveryValueOfAPatternTableStandsUnderItsHeading) {
@@ -69,9 +72,10 @@ TEST_F(BeamPrograms, EveryValueOfAPatternTableStandsUnderItsHeading) {
     beam.ends.right = testing::cantilever_end(1, 0, 0, 1000);
     EXPECT_THAT(
         report_of(beam),
-        AllOf(HasSubstr("campata p kg/m  T.sin.   x(T=0)    T.des.    M.max.    x1(M=0)  x2(M=0)\n"
-                        "   1     +100   -400 kg  +0.00 m   -600 kg     -       -8.00 m  +0.00 m\n"),
-              HasSubstr("   1       +0   -500 kg    -       -500 kg    T.costante ed M.lineare\n")));
+        AllOf(
+            HasSubstr("campata p kg/m  T.sin.   x(T=0)    T.des.    M.max.    x1(M=0)  x2(M=0)\n"
+                      "   1     +100   -400 kg  +0.00 m   -600 kg     -       -8.00 m  +0.00 m\n"),
+            HasSubstr("   1       +0   -500 kg    -       -500 kg    T.costante ed M.lineare\n")));
 }
 
 TEST_F(BeamPrograms, AFaultyBeamEndsItsJobAndTheSeriesGoesOn) {
@@ -100,6 +104,16 @@ TEST_F(BeamPrograms, AFaultyBeamEndsItsJobAndTheSeriesGoesOn) {
     EXPECT_EQ(state.current_job, 8);
 }
 
+TEST_F(BeamPrograms, ADamagedFileEndsASeriesByNameAndKeepsItsReport) {
+    store(1, plain_beam({5}, 800, 200));
+    folder.write(path(2), "\"rotta\",1,1,1\n");
+    folder.write(path(2) + ".REL", "vecchia");
+    EXPECT_THROW(work("1\n61\n2\n2\nn"), Stop);
+    EXPECT_THAT(transcript(), AllOf(HasSubstr("ErrRead"), HasSubstr(path(2))));
+    EXPECT_THAT(report(1), HasSubstr(stamp));
+    EXPECT_EQ(report(2), "vecchia");
+}
+
 TEST_F(BeamPrograms, ASeriesStoppedAtTheQuestionGoesOnWithTheNextRun) {
     store(1, plain_beam({5}, 800, 200));
     store(2, plain_beam({4}, 800, 200));
@@ -126,7 +140,10 @@ TEST_F(BeamPrograms, NewStandardParametersReachOnlyTheBeamsThatFollowThem) {
     const Beam standard = with(plain_beam({5}, 800, 200), {BeamOption::standard_set});
     store(1, own);
     store(2, standard);
-    work("1\n90\n0\n70\n1800\n10\n3\nn0\n0\n0\n" "42\nn" "52\n42\nn");
+    work(
+        "1\n90\n0\n70\n1800\n10\n3\nn0\n0\n0\n"
+        "42\nn"
+        "52\n42\nn");
     EXPECT_THAT(report(1), HasSubstr("σc= 85.0"));
     EXPECT_THAT(report(2), HasSubstr("σc= 70.0"));
     EXPECT_EQ(read_beam_file(machine.files, path(2)), standard);
@@ -153,7 +170,8 @@ TEST_F(BeamPrograms, TheDesignSaysWhatItCannotGive) {
 
 TEST_F(BeamPrograms, DiagramsAreDrawnToTheScalesOfTheirCaptions) {
     state.video_table.modes[state.video_table.active].print_width_mm = 180;
-    report_of(with(plain_beam({4}, 1000, 0), {BeamOption::moment_diagram, BeamOption::shear_diagram}));
+    report_of(
+        with(plain_beam({4}, 1000, 0), {BeamOption::moment_diagram, BeamOption::shear_diagram}));
     const auto moments = read_picture_file(machine.files, picture_path(state, DiagramKind::moment));
     const auto shears = read_picture_file(machine.files, picture_path(state, DiagramKind::shear));
     EXPECT_EQ(moments.caption,

@@ -47,7 +47,8 @@ protected:
     }
 
     Beam stored(int job) {
-        return read_beam_file(machine.files, "dati/" + job_file_name(job)).value();
+        return read_beam_file(machine.files, "dati/" + numbered_name(beam_file_prefix, job))
+            .value();
     }
 
     /// The keys, and then K10.
@@ -122,6 +123,7 @@ TEST_F(BeamUtilities, DeletingTheJobInHandLeavesNone) {
 
     run("4");
     EXPECT_THAT(screen_text(), HasSubstr("Nessuna operazione eseguibile"));
+    EXPECT_GE(user.seconds_waited, state.pause_seconds);  // or nobody could read it
 }
 
 TEST_F(BeamUtilities, HeadingsArePrintedOnOnePage) {

@@ -1,5 +1,6 @@
 #include "beam/diagrams/picture_files.hpp"
 
+#include "beam/model/beam_file.hpp"
 #include "shared/records.hpp"
 
 namespace tirn::beam {
@@ -11,11 +12,15 @@ constexpr Range colours{0, 15};
 }  // namespace
 
 std::string picture_path(const CommonState& state, DiagramKind kind) {
-    return state.data_folder + state.job_name + (kind == DiagramKind::moment ? ".DMA" : ".DTA");
+    return job_path(state, kind == DiagramKind::moment ? ".DMA" : ".DTA");
 }
 
 std::string scheme_path(const CommonState& state) {
-    return state.data_folder + state.job_name + ".SCH";
+    return job_path(state, ".SCH");
+}
+
+DrawingColours read_beam_colours(const Files& files, const CommonState& state) {
+    return read_colour_file(files, state.data_folder + "VEXARI.COL");
 }
 
 void write_picture_file(const Files& files, std::string_view path, const EnvelopePicture& picture) {

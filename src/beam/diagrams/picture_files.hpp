@@ -6,6 +6,7 @@
 
 #include "platform/files.hpp"
 #include "shared/chain_state.hpp"
+#include "shared/drawing.hpp"
 #include "shared/picture_records.hpp"
 
 // The stored drawings of a beam, beside its data file. The colour part of their steps is the
@@ -18,6 +19,9 @@ enum class DiagramKind { moment, shear };
 /// The paths for the job in hand: "VEX-0012.DMA" or ".DTA", and "VEX-0012.SCH".
 std::string picture_path(const CommonState& state, DiagramKind kind);
 std::string scheme_path(const CommonState& state);
+
+/// The colours of `VEXARI.COL`.
+DrawingColours read_beam_colours(const Files& files, const CommonState& state);
 
 /// A whole envelope diagram, with the beam and the axes.
 struct EnvelopePicture {

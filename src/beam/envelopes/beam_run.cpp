@@ -5,6 +5,7 @@
 #include "beam/envelopes/envelope_report.hpp"
 #include "beam/envelopes/envelopes.hpp"
 #include "beam/model/beam_file.hpp"
+#include "beam/wait_message.hpp"
 #include "shared/completion_stamp.hpp"
 #include "shared/printing.hpp"
 #include "shared/report.hpp"
@@ -54,7 +55,7 @@ RunOutcome abandon_job(Dialog& dialog, Report& report, const std::string& reason
 }
 
 RunOutcome calculate(Dialog& dialog, Report& report, BeamModel& model) {
-    show_beam_wait_message(dialog, report.is_printer() ? "" : "STAMPA SU FILE IN CORSO");
+    show_beam_wait_message(dialog, 28, report.is_printer() ? "" : "STAMPA SU FILE IN CORSO");
     auto result = compute_envelopes(model.beam);
     if (const auto* fault = std::get_if<BeamFault>(&result)) {
         return abandon_job(dialog, report, describe(*fault));
@@ -77,7 +78,8 @@ RunOutcome report_job(Dialog& dialog, Report& report, BeamModel& model) {
         if (dialog.state().run_mode == RunMode::print_only) {
             return end_print_only(dialog, report);
         }
-        return wants_to_change_data(dialog) ? RunOutcome::stopped : calculate(dialog, report, model);
+        return wants_to_change_data(dialog) ? RunOutcome::stopped
+                                            : calculate(dialog, report, model);
     } catch (const Error& error) {
         if (!error.is(ErrorNumber::overflow)) {
             throw;
@@ -98,11 +100,6 @@ RunMode ask_run_mode(Dialog& dialog) {
         }
         dialog.beep();
     }
-}
-
-void show_beam_wait_message(Dialog& dialog, std::string_view wait_detail) {
-    dialog.show_wait_message(32);
-    dialog.line_at(11, 28, wait_detail);
 }
 
 RunOutcome run_job(Machine& machine, BeamChainState& state, BeamModel& model,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "beam/model/beam_model.hpp"
 #include "beam/model/design_defaults.hpp"
 #include "shared/chain_state.hpp"
@@ -10,15 +8,12 @@
 namespace tirn::beam {
 
 enum class RunOutcome {
-    job_ended,       // done, or given up with a message
+    job_ended,        // done, or given up with a message
     goes_on_in_rada,  // the strip design or a diagram is still to come
-    stopped,         // the user wants to change some data
+    stopped,          // the user wants to change some data
 };
 
 RunMode ask_run_mode(Dialog& dialog);
-
-/// "ATTENDERE PREGO" on a clear dialog area, above `wait_detail`.
-void show_beam_wait_message(Dialog& dialog, std::string_view wait_detail = "");
 
 /// Reports the beam in hand and, unless the run is only a print, computes its envelopes.
 RunOutcome run_job(Machine& machine, BeamChainState& state, BeamModel& model,

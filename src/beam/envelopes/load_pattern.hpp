@@ -6,6 +6,11 @@
 
 // Patterns 1 and 2 put the live load on the even and on the odd spans. Each later one belongs to a
 // support: it loads the spans that meet there, and every second one beyond them.
+//
+// Under downward live load they hold the greatest hogging moment, downward reaction and shear of
+// the usual sign at every support, and the greatest sagging moment around the middle of every span.
+// The opposite of a support's pattern is not among them: sagging at an inner support, reversed
+// shear and uplift, which a short span beside a long one has, can be greater than they show.
 
 namespace tirn::beam {
 

@@ -31,10 +31,6 @@ void write_span(RecordWriter& file, const Span& span, SectionType type) {
 
 }  // namespace
 
-std::string job_file_name(int job) {
-    return numbered_name(beam_file_prefix, job);
-}
-
 std::string job_path(const CommonState& state, std::string_view extension) {
     return state.data_folder + state.job_name + std::string(extension);
 }

@@ -12,9 +12,6 @@ namespace tirn::beam {
 
 inline constexpr std::string_view beam_file_prefix = "VEX-";
 
-/// "VEX-0007" for job 7.
-std::string job_file_name(int job);
-
 /// The path of a file of the job in hand; without an extension, of its data file.
 std::string job_path(const CommonState& state, std::string_view extension = "");
 

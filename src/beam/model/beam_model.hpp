@@ -20,7 +20,7 @@ struct MomentRange {
 
 struct SpanEnvelope {
     MomentRange moment;       // at the points of zero shear within the span
-    BothSides<double> shear;  // of the greatest magnitude, with its sign
+    BothSides<double> shear;  // of the greatest magnitude over the patterns, with its sign
 };
 
 /// What the load patterns of a run leave for the strip design and the diagrams.

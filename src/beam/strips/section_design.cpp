@@ -5,8 +5,6 @@
 namespace tirn::beam {
 namespace {
 
-constexpr double cm_per_m = 100;
-
 AllowableStresses allowable_stresses(const StripParams& params) {
     return {params.concrete_stress, params.steel_stress, params.modular_ratio};
 }

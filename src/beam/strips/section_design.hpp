@@ -8,6 +8,8 @@
 
 namespace tirn::beam {
 
+inline constexpr double cm_per_m = 100;
+
 struct SectionDesign {
     double top_steel = 0;      // Afs, cmq
     double bottom_steel = 0;   // Afi, cmq

@@ -15,6 +15,8 @@ namespace tirn::beam {
 struct StripLengths {
     std::optional<double> solid;
     std::optional<double> semi_solid;  // which includes the solid strip
+
+    bool are_determined() const { return solid && semi_solid; }
 };
 
 /// A section with what it has to carry and what it is given.

@@ -1,6 +1,7 @@
 #include "beam/strips/strip_report.hpp"
 
 #include <string>
+#include <vector>
 
 #include "beam/model/side_names.hpp"
 #include "beam/strips/strip_design.hpp"
@@ -31,48 +32,65 @@ void write_design_header(TextOutput& report, const StripParams& params) {
 
 void write_block_heading(TextOutput& report, const std::string& title, const SpanSection& section,
                          double cover) {
-    const std::string outline =
-        " B=" + free_form(section.flange_width) + " H=" + free_form(section.depth);
-    const std::string sizes = section.is_tee() ? " b=" + free_form(section.web_width) + outline +
-                                                     " s=" + free_form(section.flange_thickness)
-                                               : outline;
-    report.line(title + " ( sez.:" + sizes + " d=" + free_form(cover) + " cm )");
+    const auto size = [](const char* name, double value) { return name + free_form(value); };
+    report.print(title);
+    if (section.is_tee()) {
+        report.print(size(" ( sez.: b=", section.web_width) + size(" B=", section.flange_width) +
+                     size(" H=", section.depth) + size(" s=", section.flange_thickness));
+    } else {
+        report.print(size(" ( sez.: B=", section.flange_width) + size(" H=", section.depth));
+    }
+    report.line(size(" d=", cover) + " cm )");
     report.print("sezione  M.(-)  M.(+)   Afs.   Afi.    xc   σc   σf   T.max.");
     report.line(section.is_tee() ? "  f.p. f.s.p." : "");
 }
 
-void write_strip_length(TextOutput& report, std::optional<double> length) {
-    if (length) {
-        report.print(" #####", *length * 100);
-    } else {
-        report.print("   (*)");
+/// The template of a row; a strip length that cannot be determined has a mark and no field.
+std::string row_template(const std::optional<StripLengths>& strips) {
+    const std::string row = R"(\      \+##### +##### ###.## ###.## ###.## ### ##### ######)";
+    if (!strips || strips->are_determined()) {
+        return row + " ##### ##### ";
     }
+    if (strips->solid) {
+        return row + " #####   (_*)";
+    }
+    return row + (strips->semi_solid ? "   (_*) #####" : "   (_*)   (_*)");
 }
 
 enum class ShearColumn { filled, empty };
 
 void write_row(TextOutput& report, std::string_view label, const DesignedSection& section,
                ShearColumn shear = ShearColumn::filled) {
-    report.print(R"(\      \+##### +##### )", label, section.moments.min, section.moments.max);
+    const auto [least, greatest] = section.moments;
     if (!section.design) {
-        report.line(" ATTENZIONE : sezione non verificabile");
+        report.line(R"(\      \+##### +#####  ATTENZIONE : sezione non verificabile)", label, least,
+                    greatest);
         return;
     }
     const auto& [top_steel, bottom_steel, stresses] = *section.design;
-    report.print("###.## ###.## ###.## ### ##### ", top_steel, bottom_steel, stresses.neutral_axis,
-                 stresses.concrete, stresses.steel);
+    std::vector<TemplateItem> items{label,
+                                    least,
+                                    greatest,
+                                    top_steel,
+                                    bottom_steel,
+                                    stresses.neutral_axis,
+                                    stresses.concrete,
+                                    stresses.steel};
     if (shear == ShearColumn::filled) {
-        report.print("######", section.shear);
+        items.emplace_back(section.shear);
     }
-    if (section.strips) {
-        write_strip_length(report, section.strips->solid);
-        write_strip_length(report, section.strips->semi_solid);
+    const StripLengths strips = section.strips.value_or(StripLengths{});
+    for (const std::optional<double>& length : {strips.solid, strips.semi_solid}) {
+        if (length) {
+            items.emplace_back(*length * cm_per_m);
+        }
     }
+    report.print_items(row_template(section.strips), items);
     report.line();
 }
 
 bool has_undetermined_strip(const DesignedSection& section) {
-    return section.strips && !(section.strips->solid && section.strips->semi_solid);
+    return section.strips && !section.strips->are_determined();
 }
 
 /// Whether the block refers to the footnote.

@@ -5,6 +5,7 @@
 
 #include "beam/model/beam_file.hpp"
 #include "beam/utilities/kob_import.hpp"
+#include "beam/wait_message.hpp"
 #include "shared/job_choice.hpp"
 #include "shared/manager/manager_menu.hpp"
 #include "shared/report.hpp"
@@ -73,7 +74,7 @@ void copy_current_job(UtilitySession& session, SourceFormat format) {
     if (!beam || !choose_target(session)) {
         return;
     }
-    show_utility_wait_message(dialog);
+    show_beam_wait_message(dialog);
     write_beam_file(session.machine.files, job_path(session.state), *beam);
     dialog.line();
     dialog.line("operazione terminata : il file " + source_name + " è stato copiato nel file " +
@@ -99,7 +100,7 @@ bool delete_current_job(UtilitySession& session) {
     if (!dialog.ask_yes_no("Sei sicuro di volere cancellare il file " + job_path(state))) {
         return false;
     }
-    show_utility_wait_message(dialog);
+    show_beam_wait_message(dialog);
     session.machine.files.remove(state.data_folder, state.job_name + ".*");
     dialog.line();
     dialog.tab(14);

@@ -1,6 +1,7 @@
 #include "beam/utilities/utility_session.hpp"
 
 #include "beam/model/beam_file.hpp"
+#include "beam/wait_message.hpp"
 #include "shared/job_choice.hpp"
 #include "shared/manager/manager_menu.hpp"
 
@@ -13,7 +14,7 @@ void activate_beam_printer(Dialog& dialog) {
     dialog.line_at(10, 22, "     predisponi la stampante");
     wait_utility_key(dialog);
     handle_printer_error(dialog, [&] { send_set_up_sequence(dialog.machine(), dialog.state()); });
-    show_utility_wait_message(dialog);
+    show_beam_wait_message(dialog);
 }
 
 }  // namespace
@@ -48,24 +49,10 @@ ManagerPrinter UtilitySession::new_printer() {
     return ManagerPrinter(dialog, {.activate = activate_beam_printer, .overrides_routing = false});
 }
 
-void show_utility_wait_message(Dialog& dialog) {
-    dialog.show_wait_message(32);
-}
-
-void show_utility_wait_message(Dialog& dialog, int column, std::string_view detail) {
-    show_utility_wait_message(dialog);
-    dialog.line_at(11, column, detail);
-}
-
 void wait_utility_key(Dialog& dialog) {
     dialog.line_at(14, 20, "premi un tasto quando vuoi proseguire");
     dialog.beep();
     dialog.machine().wait_key();
-}
-
-void leave_utilities(Dialog& dialog) {
-    dialog.set_text_screen();
-    show_utility_wait_message(dialog);
 }
 
 }  // namespace tirn::beam

@@ -29,13 +29,7 @@ struct UtilitySession {
     Dialog dialog;
 };
 
-// The program's own places for two common messages.
-void show_utility_wait_message(Dialog& dialog);
-/// With a line below that says what for.
-void show_utility_wait_message(Dialog& dialog, int column, std::string_view detail);
+/// The wait for a key, with its message where this program has it.
 void wait_utility_key(Dialog& dialog);
-
-/// Leaves the screen for the main program to take over.
-void leave_utilities(Dialog& dialog);
 
 }  // namespace tirn::beam

@@ -103,7 +103,7 @@ void expect_envelopes_of_search(const Beam& beam) {
     }
 }
 
-TEST(Envelopes, MatchASearchOverEveryPlacementOfTheLiveLoad) {
+TEST(Envelopes, OfComparableSpansMatchASearchOverEveryPlacementOfTheLiveLoad) {
     const BeamEnd ends[] = {{EndRestraint::simple_support, 350},
                             {EndRestraint::fixed},
                             cantilever_end(1.6, 500, 400, 120)};
@@ -113,12 +113,28 @@ TEST(Envelopes, MatchASearchOverEveryPlacementOfTheLiveLoad) {
         beam.spans[1] = {beam.spans[1].span_length, 1100, 300, SpanSection::rectangle(25, 60)};
         for (const BeamEnd& left : ends) {
             for (const BeamEnd& right : ends) {
-                SCOPED_TRACE(::testing::Message()
-                             << beam.span_count() << " spans, ends " << &left - ends << &right - ends);
+                SCOPED_TRACE(::testing::Message() << beam.span_count() << " spans, ends "
+                                                  << &left - ends << &right - ends);
                 beam.ends = {left, right};
                 expect_envelopes_of_search(beam);
             }
         }
+    }
+}
+
+TEST(Envelopes, BesideAShortSpanHoggingAndTheLargerShearAreStillTheGreatest) {
+    Beam beam = plain_beam({3, 2, 6, 1.5, 5}, 500, 700);
+    beam.ends = {{EndRestraint::fixed}, cantilever_end(1.6, 500, 400, 120)};
+    const Envelopes envelopes = analysed(beam).envelopes;
+    const Searched searched(beam);
+    for (const int j : beam.supports()) {
+        EXPECT_NEAR(envelopes.supports[j].min, searched.hogging[j - 1], 1e-6) << j;
+    }
+    for (const int i : beam.spans.numbers()) {
+        const auto [left, right] = envelopes.spans[i].shear;
+        EXPECT_NEAR(std::max(std::abs(left), std::abs(right)),
+                    std::max(searched.left_shear[i - 1], -searched.right_shear[i - 1]), 1e-6)
+            << i;
     }
 }
 
@@ -128,7 +144,8 @@ TEST(Envelopes, ASpringIsInKgmPerRadian) {
     for (const Side side : both_sides) {
         Beam beam = plain_beam({5}, 1000, 0);
         beam.ends[side] = {EndRestraint::elastic, 0, 3 * flexural_rigidity / 5};
-        EXPECT_NEAR(analysed(beam).envelopes.supports[beam.end_support(side)].min, -3125.0 / 2, 1e-6);
+        EXPECT_NEAR(analysed(beam).envelopes.supports[beam.end_support(side)].min, -3125.0 / 2,
+                    1e-6);
     }
 }
 

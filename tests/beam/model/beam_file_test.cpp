@@ -50,7 +50,7 @@ TEST(BeamFile, ADamagedOneIsRefusedByName) {
 TEST(BeamFile, SavingDeletesTheOlderResultsOnlyOnceTheBeamIsWritten) {
     const testing::TestMachine test;
     BeamChainState state = test.beam_state();
-    state.job_name = job_file_name(7);
+    state.job_name = "VEX-0007";
     for (const char* file : {"VEX-0007", "VEX-0007.REL", "VEX-0007.DMA", "VEX-0008.REL"}) {
         test.folder.write(state.data_folder + file, "old");
     }

@@ -1,10 +1,13 @@
-#include "beam/utilities/beam_report_viewer.hpp"
-#include "beam/utilities/diagram_views.hpp"
-#include "beam/utilities/manager_menus.hpp"
+#include "beam/manager/beam_report_viewer.hpp"
+#include "beam/manager/diagram_views.hpp"
+#include "beam/manager/manager_menus.hpp"
 
 namespace tirn::beam {
 
 namespace {
+
+enum ManagerKey { report_key = 1, graphics_key = 2, series_key = 6 };
+enum ReportKey { view_key = 1, print_key = 2 };
 
 /// A key that is not offered leaves the menu.
 int read_report_menu(Dialog& dialog, const ReportFile& report) {
@@ -15,11 +18,11 @@ int read_report_menu(Dialog& dialog, const ReportFile& report) {
     dialog.lines({"", "   Modulo di gestione delle relazioni", ""});
     if (report.line_count > 0) {
         dialog.line("  K1  - Consultazione su video della relazione");
-        keys.offer(1, 1, "1 view rel");
+        keys.offer(view_key, 1, "1 view rel");
         if (dialog.state().prints_reports()) {
             dialog.line("  K2  - Stampa della relazione (lunghezza :" +
                         free_form(report.line_count) + " righe)");
-            keys.offer(2, 12, "2 print rel");
+            keys.offer(print_key, 12, "2 print rel");
         }
     }
     dialog.lines({"", "", job_choice_item, "", "", exit_item});
@@ -30,8 +33,8 @@ int read_report_menu(Dialog& dialog, const ReportFile& report) {
 MenuExit report_menu(Dialog& dialog, const ReportFile& report) {
     while (true) {
         switch (read_report_menu(dialog, report)) {
-            case 1: view_beam_report(dialog, report); break;
-            case 2: print_report_file(dialog, report); break;
+            case view_key: view_beam_report(dialog, report); break;
+            case print_key: print_report_file(dialog, report); break;
             case job_choice_key: return MenuExit::another_job;
             default: return MenuExit::back;
         }
@@ -42,7 +45,7 @@ int read_manager_menu(const BeamManager& manager) {
     Dialog& dialog = manager.dialog;
     OfferedKeys keys(
         "                                     5 File 6 Serie                      10 exit",
-        {job_choice_key, 6, exit_key});
+        {job_choice_key, series_key, exit_key});
     const bool over_scheme = set_menu_screen(
         dialog, manager.scheme ? std::optional(manager.scheme->screen) : std::nullopt);
     start_manager_menu(dialog);
@@ -51,7 +54,7 @@ int read_manager_menu(const BeamManager& manager) {
     if (manager.report) {
         print_job_note(dialog, "lunghezza della relazione :" +
                                    free_form(manager.report->line_count) + " righe");
-        keys.offer(1, 1, "1 relazioni");
+        keys.offer(report_key, 1, "1 relazioni");
     } else {
         print_no_report_note(dialog);
     }
@@ -66,10 +69,10 @@ MenuExit work_on_job(BeamManager& manager) {
     MenuExit way_out = MenuExit::back;
     while (way_out == MenuExit::back) {
         switch (read_manager_menu(manager)) {
-            case 1: way_out = report_menu(manager.dialog, *manager.report); break;
-            case 2: way_out = graphics_menu(manager); break;
+            case report_key: way_out = report_menu(manager.dialog, *manager.report); break;
+            case graphics_key: way_out = graphics_menu(manager); break;
             case job_choice_key: return MenuExit::another_job;
-            case 6: serial_print(manager); break;
+            case series_key: serial_print(manager); break;
             default: return MenuExit::back;
         }
     }
@@ -78,15 +81,15 @@ MenuExit work_on_job(BeamManager& manager) {
 
 }  // namespace
 
-void report_graphics_menu(UtilitySession& session, const DrawingColours& colour_table) {
+bool report_graphics_menu(UtilitySession& session, const DrawingColours& colour_table) {
     BeamManager manager(session, colour_table);
     manager.printer.activate_if_routed();
     while (manager.choose_job()) {
         if (work_on_job(manager) == MenuExit::back) {
-            leave_utilities(session.dialog);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace tirn::beam

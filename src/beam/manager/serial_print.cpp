@@ -1,6 +1,6 @@
-#include "beam/utilities/beam_report_viewer.hpp"
-#include "beam/utilities/diagram_views.hpp"
-#include "beam/utilities/manager_menus.hpp"
+#include "beam/manager/beam_report_viewer.hpp"
+#include "beam/manager/diagram_views.hpp"
+#include "beam/manager/manager_menus.hpp"
 
 namespace tirn::beam {
 

@@ -1,6 +1,7 @@
-#include "beam/utilities/beam_manager.hpp"
+#include "beam/manager/beam_manager.hpp"
 
 #include "beam/model/beam_file.hpp"
+#include "beam/wait_message.hpp"
 #include "shared/job_choice.hpp"
 #include "shared/manager/manager_menu.hpp"
 
@@ -23,7 +24,7 @@ bool BeamManager::choose_job() {
         return false;
     });
     if (chosen) {
-        show_utility_wait_message(dialog, 33, "SCANNING DISC");
+        show_beam_wait_message(dialog, 33, "SCANNING DISC");
         scan_job_files();
     }
     return chosen;
@@ -36,9 +37,9 @@ void BeamManager::scan_job_files() {
     scheme = if_readable([&] { return read_scheme_file(files, scheme_path(state)); });
     pictures.clear();
     for (const DiagramKind kind : {DiagramKind::moment, DiagramKind::shear}) {
-        const std::string path = picture_path(state, kind);
-        if (auto picture = if_readable([&] { return read_picture_file(files, path); });
-            picture && scheme) {
+        auto picture =
+            if_readable([&] { return read_picture_file(files, picture_path(state, kind)); });
+        if (scheme && picture) {
             pictures.push_back(std::move(*picture));
         }
     }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "beam/utilities/beam_manager.hpp"
+#include "beam/manager/beam_manager.hpp"
 #include "shared/manager/manager_menu.hpp"
 
 namespace tirn::beam {
 
-/// The report and graphics manager, from which the user goes back to the main program.
-void report_graphics_menu(UtilitySession& session, const DrawingColours& colour_table);
+/// The report and graphics manager, from which the user goes back to the main program. False
+/// when it ends because the data folder holds no job.
+bool report_graphics_menu(UtilitySession& session, const DrawingColours& colour_table);
 
 /// Its menu for the scheme and the diagrams of a job that has some.
 MenuExit graphics_menu(BeamManager& manager);

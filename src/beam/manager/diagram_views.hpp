@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beam/utilities/beam_manager.hpp"
+#include "beam/manager/beam_manager.hpp"
 
 // The stored drawings of the job in hand, which must have a scheme.
 

@@ -1,4 +1,4 @@
-#include "beam/utilities/diagram_views.hpp"
+#include "beam/manager/diagram_views.hpp"
 
 #include <functional>
 

@@ -1,9 +1,11 @@
-#include "beam/utilities/diagram_views.hpp"
-#include "beam/utilities/manager_menus.hpp"
+#include "beam/manager/diagram_views.hpp"
+#include "beam/manager/manager_menus.hpp"
 
 namespace tirn::beam {
 
 namespace {
+
+enum GraphicsKey { options_key = 1, diagrams_key = 3, diagram_series_key = 4, scheme_key = 9 };
 
 void print_options_page(const BeamManager& manager) {
     Dialog& dialog = manager.dialog;
@@ -62,11 +64,11 @@ int read_choice(Dialog& dialog) {
 MenuExit graphics_menu(BeamManager& manager) {
     while (true) {
         switch (read_choice(manager.dialog)) {
-            case 1: graphics_options(manager); break;
-            case 3:
-            case 4: show_diagrams(manager); break;
+            case options_key: graphics_options(manager); break;
+            case diagrams_key:
+            case diagram_series_key: show_diagrams(manager); break;
             case job_choice_key: return MenuExit::another_job;
-            case 9: show_scheme(manager); break;
+            case scheme_key: show_scheme(manager); break;
             default: return MenuExit::back;
         }
     }

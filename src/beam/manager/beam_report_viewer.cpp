@@ -1,9 +1,10 @@
-#include "beam/utilities/beam_report_viewer.hpp"
+#include "beam/manager/beam_report_viewer.hpp"
 
 #include <algorithm>
 
-#include "beam/utilities/utility_session.hpp"
+#include "beam/wait_message.hpp"
 #include "shared/manager/report_pager.hpp"
+#include "shared/printing.hpp"
 
 namespace tirn::beam {
 
@@ -23,7 +24,7 @@ public:
     }
 
     void show_loading(Dialog& dialog, const ReportFile&) const override {
-        show_utility_wait_message(dialog, 27, "LETTURA RELAZIONE IN CORSO");
+        show_beam_wait_message(dialog, 27, "LETTURA RELAZIONE IN CORSO");
     }
 
     bool colours_tall_heading() const override { return false; }
@@ -74,7 +75,7 @@ void view_beam_report(Dialog& dialog, const ReportFile& report) {
 
 void print_report_file(Dialog& dialog, const ReportFile& report) {
     handle_printer_error(dialog, [&] {
-        show_utility_wait_message(dialog, 27, "STAMPA RELAZIONE IN CORSO");
+        show_beam_wait_message(dialog, 27, "STAMPA RELAZIONE IN CORSO");
         print_file(dialog.machine(), dialog.state(), report.path());
         send_page_end(dialog.machine(), dialog.state());
     });

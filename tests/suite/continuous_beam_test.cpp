@@ -42,5 +42,19 @@ TEST(ContinuousBeam, ThePrinterIsPreparedOnceAndTakesThePlaceOfTheFiles) {
     EXPECT_FALSE(folder.has("dati/VEX-0001.DMA"));
 }
 
+TEST(ContinuousBeam, TheUtilitiesCopyABeamAndPrintWhatItsRunStored) {
+    const testing::WorkFolder folder;
+    folder.add_examples();
+    folder.route(2, 2);
+    const std::string copy_to_job_9 = "11\n9\n ";
+    const std::string print_job_1 = "81\n61\n1\n3\n 0";
+    const auto run =
+        folder.run("VEX-RADU", "n1\n42\nn8" + copy_to_job_9 + print_job_1 + "59\n42\nn0");
+    ASSERT_EQ(run.status, 0) << run.errors << run.transcript;
+    EXPECT_THAT(run.transcript, HasSubstr("grafici presenti : n. 2"));
+    EXPECT_THAT(folder.printed_text(), HasSubstr("Progetto delle minime armature"));
+    EXPECT_THAT(folder.read("dati/VEX-0009.REL"), HasSubstr("sb.des.  -1050"));
+}
+
 }  // namespace
 }  // namespace tirn

@@ -18,6 +18,10 @@ enum class ElementKind {
     eccentric_ends = 8,
 };
 
+constexpr bool has_end_zones(ElementKind kind) {
+    return kind == ElementKind::rigid_ends || kind == ElementKind::eccentric_ends;
+}
+
 inline constexpr Range element_codes{1, 16};
 
 /// Each kind has two codes: the odd one for a column, the even one for a beam.
@@ -82,9 +86,7 @@ struct Member {
     ElementKind kind() const { return code.kind(); }
     bool is_column() const { return code.is_column(); }
     bool is_beam() const { return code.is_beam(); }
-    bool has_end_zones() const {
-        return kind() == ElementKind::rigid_ends || kind() == ElementKind::eccentric_ends;
-    }
+    bool has_end_zones() const { return tirn::has_end_zones(kind()); }
 
     /// Changes the code, and drops the offsets and subgrades that belonged to the old one.
     void set_code(ElementCode new_code) {

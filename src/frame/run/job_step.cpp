@@ -27,6 +27,7 @@ Program run_job_step(Machine& machine, ChainState& state, const Frame& frame,
             throw;
         }
         report_interruption(machine, state, report, error);
+        report.close();
         return abandon_job(machine, state);
     }
 }

@@ -1,11 +1,25 @@
 #include "frame/model/files/floor_files.hpp"
+#include "frame/run/archive/column_force_file.hpp"
 #include "frame/run/job_step.hpp"
 #include "frame/run/programs.hpp"
 #include "shared/completion_stamp.hpp"
 
 namespace tirn {
+namespace {
+
+/// The assembly of a building takes the column forces of any frame that is marked as calculated, so
+/// an archive that this calculation did not write must go before the mark is set.
+void delete_stale_column_forces(const Files& files, const ChainState& state, const Frame& frame) {
+    if (frame.analysis_type == AnalysisType::calculation &&
+        !frame.calc_options.archive_column_forces) {
+        files.remove(state.data_folder, state.job_name + column_force_extension);
+    }
+}
+
+}  // namespace
 
 Program tirnupda(Machine& machine, ChainState& state, FrameModel& frame) {
+    delete_stale_column_forces(machine.files, state, frame);
     write_floor_force_file(machine.files,
                            state.data_folder + state.job_name + floor_force_extension,
                            floor_force_file_of(frame));

@@ -128,7 +128,7 @@ TEST_P(MemberKinds, CantileversMatchTheirClosedForms) {
     EXPECT_NEAR(triangular.node(2).across(sine, cosine), -11 * 12 * std::pow(L, 4) / 120 / EI,
                 1e-9);
     EXPECT_NEAR(triangular.node(2).along(sine, cosine), 3 * L * L / (2 * E * area), 1e-9);
-    EXPECT_NEAR(triangular.span(1).axial_displacement_at(5), 3 * L * L / (2 * E * area), 1e-9);
+    EXPECT_NEAR(triangular.span(1).fn_axial_displacement(5), 3 * L * L / (2 * E * area), 1e-9);
     EXPECT_FALSE(triangular.member(1).peak.interior);
     EXPECT_DOUBLE_EQ(triangular.member(1).peak.x, 2.5);
 
@@ -221,8 +221,7 @@ TEST_P(MemberKinds, AMemberCutInTwoIsTheSameMember) {
         EXPECT_NEAR(span.moment_at(2), cut.member(3).forces.moment_j, 1e-4);
         EXPECT_NEAR(span.shear_at(2), -cut.member(3).forces.shear_j, 1e-4);
         const auto across = [&](int number) { return cut.node(number).across(sine, cosine); };
-        EXPECT_NEAR(span.deflection_at(2, {across(2), cut.node(2).rotation}),
-                    across(5) - std::lerp(across(1), across(2), 0.4), 1e-8);
+        EXPECT_NEAR(span.deflection_at(2), across(5) - std::lerp(across(1), across(2), 0.4), 1e-8);
     }
 }
 
@@ -272,6 +271,36 @@ TEST_P(MemberKinds, ALongWinklerBeamIsTheInfiniteBeam) {
     EXPECT_TRUE(beside_load.peak.interior);
     EXPECT_NEAR(beside_load.peak.x, std::numbers::pi / 2 / lambda / 100, 1e-5);
     EXPECT_NEAR(beside_load.peak.moment, -moment * std::exp(-std::numbers::pi / 2), 1e-6 * moment);
+}
+
+TEST(FrameForces, AWinklerMemberOfAnyLengthIsItsOwnShortPieces) {
+    const auto beam = [](double length, int pieces) {
+        FrameBuilder builder;
+        builder.node(0, 0, {1.100}).nodal_load(0, -20'000, 18'000);
+        for (const int piece : Range{1, pieces}) {
+            builder.node(length * piece / pieces, 0)
+                .member(piece, piece + 1, winkler, profile_30x50)
+                .subgrade({5, 1})
+                .load(-1000);
+        }
+        return Solved(builder.nodal_load(0, -15'000, -12'000));
+    };
+    for (const double length : {5, 6, 20, 60, 140}) {  // lambda L is 0.6 for each metre
+        SCOPED_TRACE(length);
+        constexpr int pieces = 40;
+        const Solved whole = beam(length, 1), cut = beam(length, pieces);
+        const MemberSpan span = whole.span(1);
+        for (const int piece : Range{1, pieces}) {
+            const double share = static_cast<double>(piece) / pieces, x = share * length;
+            EXPECT_NEAR(span.moment_at(x), cut.member(piece).forces.moment_j, 0.01);
+            EXPECT_NEAR(span.shear_at(x), -cut.member(piece).forces.shear_j, 0.01);
+            EXPECT_NEAR(span.deflection_at(x) + std::lerp(whole.node(1).y, whole.node(2).y, share),
+                        cut.node(piece + 1).y, 1e-6);
+            // The shear has a zero near each end, and others between them.
+            EXPECT_LE(whole.member(1).peak.moment, cut.member(piece).forces.moment_j);
+        }
+        EXPECT_NEAR(span.shear_at(whole.member(1).peak.x), 0, 0.01);
+    }
 }
 
 TEST(FrameForces, APanelIsAColumnWithRigidArms) {

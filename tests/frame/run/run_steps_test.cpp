@@ -90,6 +90,8 @@ TEST_F(RunSteps, ACalculationReportsForcesAndReactionsAndIsStamped) {
     const ElementResults results = read_element_results(machine.files, state, frame);
     EXPECT_NEAR(results.members[1].conditions[2].moment_i, 3000, 1e-6);
     EXPECT_NEAR(results.members[2].span_peak_max, 2000, 1e-6);
+    const MemberEndForces simple_span = results.members[2].conditions[1];
+    EXPECT_NEAR(simple_span.rotation_j / simple_span.rotation_i, -1, 1e-9);
 }
 
 TEST_F(RunSteps, AJobSetForDeformabilityIsCalculatedForItsFirstConditionOnly) {
@@ -227,6 +229,39 @@ TEST_F(RunSteps, ColumnsOutOfOrderAreLeftOutOfTheArchive) {
     EXPECT_THAT(archive().columns,
                 ElementsAre(ArchivedColumn{1, 1}, ArchivedColumn{2, 2}, ArchivedColumn{3, 1}));
     EXPECT_NEAR(archive().segments.back().top[1].axial, 250, 1e-6);
+}
+
+TEST_F(RunSteps, AnUnusualNumberingIsArchivedRightOrWarnedOf) {
+    // A portal whose columns have a node at mid-height, 3 and 4.
+    const auto archive_of = [&](std::initializer_list<std::pair<int, int>> columns) {
+        FrameBuilder job;
+        job.node(0, 0, fixed).on_floor(0, 1).node(5, 0, fixed).on_floor(0, 2);
+        job.node(0, 1.5).on_floor(0, 1).nodal_load(0, -900).node(5, 1.5).on_floor(0, 2);
+        job.node(0, 3).on_floor(1, 1).node(5, 3).on_floor(1, 2).beam(5, 6).load(-2000);
+        for (const auto& [i, j] : columns) {
+            job.column(i, j);
+        }
+        job.frame.calc_options.archive_column_forces = true;
+        const std::string report = calculate(job);
+        const auto segments = report.find("giacitura");
+        return report.find("ATTENZIONE") < segments
+                   ? "warned"
+                   : report.substr(segments, report.find("elaborazione") - segments);
+    };
+    const std::string line_by_line = archive_of({{1, 3}, {3, 5}, {2, 4}, {4, 6}});
+    EXPECT_THAT(line_by_line, HasSubstr("pilastro 2 ordine 1"));
+    EXPECT_EQ(archive_of({{1, 3}, {2, 4}, {3, 5}, {4, 6}}), line_by_line);  // level by level
+    EXPECT_EQ(archive_of({{3, 1}, {5, 3}, {4, 2}, {6, 4}}), line_by_line);  // entered downward
+    EXPECT_EQ(archive_of({{3, 5}, {1, 3}, {2, 4}, {4, 6}}), "warned");      // upper part first
+}
+
+TEST_F(RunSteps, ACalculationThatDoesNotArchiveLeavesNoOlderArchive) {
+    cantilever().store(folder, 1);
+    folder.write("dati/TIRN0001.PIL", "of an earlier calculation");
+    run(AnalysisChoice::deformability);
+    EXPECT_TRUE(folder.has("dati/TIRN0001.PIL"));
+    run(AnalysisChoice::calculation);
+    EXPECT_FALSE(folder.has("dati/TIRN0001.PIL"));
 }
 
 TEST_F(RunSteps, BeamForcesAloneArchiveNothing) {

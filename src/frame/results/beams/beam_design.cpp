@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/run/forces/combination_rows.hpp"
-#include "frame/run/forces/member_span.hpp"
+#include "frame/run/span/member_span.hpp"
 
 namespace tirn {
 namespace {

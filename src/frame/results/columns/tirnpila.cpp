@@ -6,9 +6,9 @@
 #include "frame/results/programs.hpp"
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/forces/combination_rows.hpp"
-#include "frame/run/forces/member_span.hpp"
 #include "frame/run/forces/result_file.hpp"
 #include "frame/run/job_step.hpp"
+#include "frame/run/span/member_span.hpp"
 
 namespace tirn {
 namespace {

@@ -30,30 +30,28 @@ DeformedMember deformed_member(const FrameModel& frame, const Member& member,
                                const SolvedMember& solved, int row, double scale, int intervals) {
     const MovedNode i(frame, member.node_i, row);
     const MovedNode j(frame, member.node_j, row);
-    const auto [end_i, end_j, sine, cosine] = solved.axis;
 
-    MemberEndForces near_end = solved.rows[row];
-    FarEndMotion far_end{j.displacement.across(sine, cosine), j.displacement.rotation};
+    MemberEndForces ends = solved.rows[row];
     if (member.has_end_zones()) {  // the chord already carries its own share of their rotation
         const double chord_rotation =
-            (far_end.transverse_disp - near_end.transverse_disp_i) / (100 * solved.length);
-        near_end.rotation_i -= chord_rotation;
-        far_end.rotation -= chord_rotation;
+            (ends.transverse_disp_j - ends.transverse_disp_i) / (cm_per_m * solved.length);
+        ends.rotation_i -= chord_rotation;
+        ends.rotation_j -= chord_rotation;
     }
-    const MemberSpan span(solved.properties, near_end);
+    const MemberSpan span(solved.properties, ends);
 
-    const Point start = i.carry(end_i, scale);
-    const Point end = j.carry(end_j, scale);
+    const Point start = i.carry(solved.axis.end_i, scale);
+    const Point end = j.carry(solved.axis.end_j, scale);
     const double direction = std::atan2(end.y - start.y, end.x - start.x);
     const Point along{std::cos(direction), std::sin(direction)};
-    const double stretch = span.axial_displacement_at(solved.length);
+    const double stretch = span.fn_axial_displacement(solved.length);
 
     DeformedMember shape{i.moved(scale), j.moved(scale), {}};
     for (const int station : Range{0, intervals}) {
         const double share = static_cast<double>(station) / intervals;
         const double x = share * solved.length;
-        const double u = scale * (span.axial_displacement_at(x) - share * stretch);
-        const double w = scale * span.deflection_at(x, far_end);
+        const double u = scale * (span.fn_axial_displacement(x) - share * stretch);
+        const double w = scale * span.deflection_at(x);
         shape.axis.push_back({std::lerp(start.x, end.x, share) + u * along.x - w * along.y,
                               std::lerp(start.y, end.y, share) + u * along.y + w * along.x});
     }

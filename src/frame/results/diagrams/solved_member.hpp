@@ -2,8 +2,8 @@
 
 #include "frame/model/frame_model.hpp"
 #include "frame/model/scheme/scheme_geometry.hpp"
-#include "frame/run/forces/member_span.hpp"
 #include "frame/run/forces/result_file.hpp"
+#include "frame/run/span/member_span.hpp"
 
 namespace tirn {
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/run/element_places.hpp"
 #include "frame/run/elements/frame_elements.hpp"
-#include "frame/run/forces/member_span.hpp"
+#include "frame/run/span/member_span.hpp"
 
 namespace tirn {
 namespace {
@@ -35,6 +37,9 @@ std::optional<ColumnElement> column_member(const FrameModel& frame, int number,
     for (const int condition : result.conditions.numbers()) {
         const SpanLoad load = condition == 1 ? SpanLoad::carried : SpanLoad::absent;
         add_condition(element, shift_to_zone_ends(properties, result.conditions[condition], load));
+    }
+    if (frame.nodes[member.node_j].y < frame.nodes[member.node_i].y) {
+        std::swap(element.bottom, element.top);  // entered downward
     }
     return element;
 }
@@ -67,23 +72,22 @@ public:
     explicit SegmentJoiner(ColumnArchive& archive) : archive_(archive) {}
 
     void take(const ColumnElement& element) {
-        if (is_finished(element.column)) {
+        if (is_finished(element.column) || comes_after_its_upper_part(element)) {
             remark(ArchiveRemark::Kind::not_consecutive, element);
             return;
         }
-        const bool continues = open_.column == element.column && element.bottom.floor == 0;
-        if (continues) {
+        bottom_nodes_.insert(element.bottom.node);
+        if (open_.contains(element.column) && element.bottom.floor == 0) {
             remark(ArchiveRemark::Kind::bottom_discarded, element);
         } else {
-            open_ = {.column = element.column,
-                     .section = element.section,
-                     .bottom = element.bottom.forces};
+            open_[element.column] = {.column = element.column,
+                                     .section = element.section,
+                                     .bottom = element.bottom.forces};
         }
         if (element.top.floor == 0) {
             remark(ArchiveRemark::Kind::top_discarded, element);
         } else {
-            close_segment(element);
-            open_ = {};
+            close_segment(std::move(open_.extract(element.column).mapped()), element);
         }
     }
 
@@ -98,7 +102,11 @@ private:
                std::ranges::count(archive_.forces.columns, column, &ArchivedColumn::column) > 0;
     }
 
-    void close_segment(const ColumnElement& last) {
+    bool comes_after_its_upper_part(const ColumnElement& element) const {
+        return element.top.floor == 0 && bottom_nodes_.contains(element.top.node);
+    }
+
+    void close_segment(ColumnSegment segment, const ColumnElement& last) {
         if (!is_last_listed(last.column)) {
             archive_.forces.columns.push_back({last.column});
         }
@@ -107,10 +115,10 @@ private:
             remark(ArchiveRemark::Kind::floors_not_rising, last);
             return;
         }
-        open_.order = highest_order = last.top.floor;
-        open_.top = last.top.forces;
-        archive_.forces.segments.push_back(open_);
-        if (last.section != open_.section) {
+        segment.order = highest_order = last.top.floor;
+        segment.top = last.top.forces;
+        archive_.forces.segments.push_back(segment);
+        if (last.section != segment.section) {
             remark(ArchiveRemark::Kind::section_changes, last);
         }
     }
@@ -120,7 +128,8 @@ private:
     }
 
     ColumnArchive& archive_;
-    ColumnSegment open_;  // of column 0 while none is open
+    std::map<int, ColumnSegment> open_;  // by column: those that have not reached a floor yet
+    std::set<int> bottom_nodes_;         // of the elements taken so far
 };
 
 }  // namespace

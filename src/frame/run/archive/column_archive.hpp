@@ -31,7 +31,7 @@ struct ColumnElement {
 /// What the engineer is told about an element.
 struct ArchiveRemark {
     enum class Kind {
-        not_consecutive,    ///< its column was left for another; the element is left out
+        not_consecutive,    ///< it does not follow on from the last of its column, and is left out
         floors_not_rising,  ///< the segment that it ends is left out
         section_changes,    ///< the segment keeps the section of its base
         bottom_discarded,   ///< that end lies between two floors

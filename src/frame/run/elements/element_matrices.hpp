@@ -6,6 +6,9 @@
 
 namespace tirn {
 
+/// Also from kgm to kgcm, and from kg/cm to kg/m.
+inline constexpr double cm_per_m = 100;
+
 /// The six degrees of freedom of an element.
 inline constexpr Range element_freedoms{1, 6};
 

@@ -197,8 +197,7 @@ void set_sliding_terms(ElementMatrices& element, const MemberProperties& member)
 void set_settlement_terms(ElementMatrices& element, const MemberProperties& member) {
     using std::cos, std::cosh, std::sin, std::sinh;
     const double k = member.normal_subgrade;
-    const double beta =
-        std::pow(k / (4 * member.prism.elastic_modulus * member.prism.inertia), .25);
+    const double beta = member.winkler_lambda();
     const double x = std::min(beta * member.prism.length, endless);
     const double D = 2 * sinh_minus_sin(x) * (sinh(x) + sin(x));  // cosh 2x + cos 2x - 2
 
@@ -232,6 +231,10 @@ ElementMatrices member_stiffness_winkler(const MemberProperties& member) {
 }
 
 }  // namespace
+
+double MemberProperties::winkler_lambda() const {
+    return std::pow(normal_subgrade / (4 * prism.elastic_modulus * prism.inertia), 0.25);
+}
 
 ElementMatrices member_element_stiffness(const MemberProperties& member) {
     switch (member.kind) {

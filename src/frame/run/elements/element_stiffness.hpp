@@ -33,6 +33,9 @@ struct MemberProperties {
     RigidArm arm_j;
     double normal_subgrade = 0;      // kg/cm on each cm of the member, for a settlement of 1 cm
     double tangential_subgrade = 0;  // the same for sliding; 0 for none
+
+    /// (k / 4EI)^(1/4) [1/cm]: how fast a disturbance dies away along a member on the soil.
+    double winkler_lambda() const;
 };
 
 /// A wall: an upright prism whose ends are rigid bars between two nodes.

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "frame/model/files/packed_codes.hpp"
+#include "frame/run/element_places.hpp"
 
 namespace tirn {
 namespace {
-
-constexpr double cm_per_m = 100;
 
 bool takes_uniform_load_only(const Member& member) {
     return member.kind() == ElementKind::shear_deformable ||
@@ -28,8 +27,7 @@ Prism prism_of(const SectionLibrary& library, const Element& element, double len
 
 /// A beam between two nodes of one floor is part of that floor, and hardly stretches.
 void amplify_beam_axial_stiffness(Prism& prism, const Frame& frame, const Member& member) {
-    const int floor = frame.nodes[member.node_i].floor;
-    if (member.is_beam() && floor != 0 && floor == frame.nodes[member.node_j].floor) {
+    if (member.is_beam() && common_floor(frame, {member.node_i, member.node_j}) != 0) {
         prism.axial_amplification = frame.design_params.axial_amplification;
     }
 }

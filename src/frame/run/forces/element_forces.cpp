@@ -6,8 +6,8 @@
 
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/forces/combination_rows.hpp"
-#include "frame/run/forces/global_end_forces.hpp"
 #include "frame/run/forces/node_displacements.hpp"
+#include "frame/run/solution/frame_system.hpp"
 
 namespace tirn {
 namespace {
@@ -30,12 +30,12 @@ EndForces member_end_forces(const ElementVector& global, const MemberHeader& axi
     for (double& force : local) {
         force = cleared_below(negligible_end_force, force);
     }
-    return {local[1] / 100, local[2], local[3], local[4] / 100, local[5], local[6]};
+    return {local[1] / cm_per_m, local[2], local[3], local[4] / cm_per_m, local[5], local[6]};
 }
 
 EndForces panel_end_forces(const ElementVector& global, const PanelHeader& panel) {
     const auto [y_is, y_id, x_is, y_js, y_jd, x_js] = global.items;
-    const double half_width = panel.width / 100 / 2;
+    const double half_width = panel.width / cm_per_m / 2;
     return {(y_id - y_is) * half_width, x_is, y_is + y_id,
             (y_jd - y_js) * half_width, x_js, y_js + y_jd};
 }
@@ -47,9 +47,8 @@ Numbered<MemberEndForces> member_base_forces(const RunProducts& run, const Membe
     Numbered<MemberEndForces> base;
     for (const int condition : run.solution.numbers()) {
         const auto global = global_end_forces(element.matrices, equations, run.solution, condition);
-        const auto end_i = node_displacement(run.equations[member.node_i], run.solution[condition]);
-        base.push_back({member_end_forces(global, axis),
-                        end_i.across(axis.sin_angle, axis.cos_angle), end_i.rotation});
+        base.push_back({member_end_forces(global, axis)});
+        set_end_movements(base[condition], run, member, axis, condition);
     }
     return base;
 }
@@ -83,15 +82,14 @@ void raise_force_maxima(ResultMaxima& maxima, const Member& member, const Member
 }
 
 /// The largest at the quarter points [cm], beyond the translations of the nodes.
-double span_displacement(const Member& member, const MemberSpan& span, double rotation_i,
-                         FarEndMotion end_j) {
+double span_displacement(const Member& member, const MemberSpan& span, const MemberEndForces& row) {
     double largest = 0;
     for (const double share : {0.25, 0.5, 0.75}) {
         const double x = share * span.length();
-        raise_to_largest(largest, {span.axial_displacement_at(x) + span.deflection_at(x, end_j)});
+        raise_to_largest(largest, {span.fn_axial_displacement(x) + span.deflection_at(x)});
     }
-    return largest + 100 * (std::abs(rotation_i * member.offset_i.across) +
-                            std::abs(end_j.rotation * member.offset_j.across));
+    return largest + cm_per_m * (std::abs(row.rotation_i * member.offset_i.across) +
+                                 std::abs(row.rotation_j * member.offset_j.across));
 }
 
 void add_member(FrameForces& forces, const FrameModel& frame, const Member& member,
@@ -124,9 +122,8 @@ void add_member(FrameForces& forces, const FrameModel& frame, const Member& memb
             record.span_peak_min = std::min(record.span_peak_min, row.peak.moment);
             record.span_peak_max = std::max(record.span_peak_max, row.peak.moment);
         }
-        const FarEndMotion far_end{j.across(axis.sin_angle, axis.cos_angle), j.rotation};
         raise_to_largest(translation, {i.x, i.y, j.x, j.y});
-        raise_to_largest(in_span, {span_displacement(member, span, i.rotation, far_end)});
+        raise_to_largest(in_span, {span_displacement(member, span, combined[number])});
         rows.push_back(row);
     }
     raise_to_largest(forces.maxima.displacement, {translation + in_span});
@@ -136,7 +133,7 @@ void add_member(FrameForces& forces, const FrameModel& frame, const Member& memb
 
 /// Seen as a member that points upward, a panel has its transverse axis along -x.
 SpanPeak panel_peak(const Panel& panel, const PanelHeader& header, const EndForces& row) {
-    return span_peak({.length = header.height / 100,
+    return span_peak({.length = header.height / cm_per_m,
                       .q_i = -panel.load.qx,
                       .moment_i = row.moment_i,
                       .shear_i = -row.shear_i},

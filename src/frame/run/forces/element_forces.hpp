@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/model/frame_model.hpp"
-#include "frame/run/forces/member_span.hpp"
 #include "frame/run/forces/result_file.hpp"
+#include "frame/run/span/member_span.hpp"
 
 // From the displacements of a solved frame to the forces in its elements.
 

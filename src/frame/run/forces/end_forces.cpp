@@ -11,7 +11,9 @@ EndForces sum(const EndForces& left, double sign, const EndForces& right) {
 
 MemberEndForces member_sum(const MemberEndForces& left, double sign, const MemberEndForces& right) {
     return {sum(left, sign, right), left.transverse_disp_i + sign * right.transverse_disp_i,
-            left.rotation_i + sign * right.rotation_i};
+            left.rotation_i + sign * right.rotation_i,
+            left.transverse_disp_j + sign * right.transverse_disp_j,
+            left.rotation_j + sign * right.rotation_j};
 }
 
 }  // namespace

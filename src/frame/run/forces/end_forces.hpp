@@ -17,10 +17,13 @@ struct EndForces {
     friend bool operator==(const EndForces&, const EndForces&) = default;
 };
 
-/// With the movement of end i, which the forces along a Winkler member depend on.
+/// With the movements of the ends, which the deflection and the forces along a Winkler member
+/// depend on.
 struct MemberEndForces : EndForces {
     double transverse_disp_i = 0;  // cm
     double rotation_i = 0;         // rad
+    double transverse_disp_j = 0;
+    double rotation_j = 0;
 
     friend bool operator==(const MemberEndForces&, const MemberEndForces&) = default;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/run/forces/combination_rows.hpp"
-#include "frame/run/forces/global_end_forces.hpp"
+#include "frame/run/solution/frame_system.hpp"
 
 namespace tirn {
 namespace {
@@ -45,7 +45,7 @@ void subtract_loads(Residuals& residuals, const Frame& frame, int condition) {
 
 void add_end_forces(Residuals& residuals, const Member& member, const ElementVector& forces) {
     const auto add = [&](int node, double kgcm, double y, double x) {
-        residuals[node].rotation += kgcm / 100;
+        residuals[node].rotation += kgcm / cm_per_m;
         residuals[node].y += y;
         residuals[node].x += x;
     };
@@ -65,9 +65,8 @@ void add_end_forces(Residuals& residuals, const Panel& panel, const ElementVecto
 
 void move_to_masters(Residuals& residuals, const Frame& frame) {
     for (const int node : frame.nodes.numbers()) {
-        const int master = frame.master_node_of(node);
-        if (master != 0 && master != node) {
-            residuals[master].x += residuals[node].x;
+        if (is_slave(frame, node)) {
+            residuals[frame.master_node_of(node)].x += residuals[node].x;
             residuals[node].x = 0;
         }
     }

@@ -15,7 +15,7 @@ void write_end_forces(RecordWriter& file, const Conditions& conditions) {
 
 void write_member(RecordWriter& file, const Member& member, const MemberResultRecord& result) {
     MemberHeader in_metres = result.header;
-    in_metres.length /= 100;
+    in_metres.length /= cm_per_m;
     file.record(member.offset_i.along + in_metres.length + member.offset_j.along, member.load.qni,
                 member.load.qnj, member.load.qt);
     write_header(file, in_metres);
@@ -25,7 +25,7 @@ void write_member(RecordWriter& file, const Member& member, const MemberResultRe
 void write_panel(RecordWriter& file, const Panel& panel, const PanelResultRecord& result) {
     const auto [section, width, height] = result.header;
     file.record(panel.load.qx, panel.load.qy);
-    write_header(file, PanelHeader{section, width / 100, height / 100});
+    write_header(file, PanelHeader{section, width / cm_per_m, height / cm_per_m});
     write_end_forces(file, result.conditions);
 }
 

@@ -17,4 +17,14 @@ Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int no
     return combine_base_conditions(base);
 }
 
+void set_end_movements(MemberEndForces& forces, const RunProducts& run, const Member& member,
+                       const MemberHeader& axis, int condition) {
+    const auto i = node_displacement(run.equations[member.node_i], run.solution[condition]);
+    const auto j = node_displacement(run.equations[member.node_j], run.solution[condition]);
+    forces.transverse_disp_i = i.across(axis.sin_angle, axis.cos_angle);
+    forces.rotation_i = i.rotation;
+    forces.transverse_disp_j = j.across(axis.sin_angle, axis.cos_angle);
+    forces.rotation_j = j.rotation;
+}
+
 }  // namespace tirn

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "frame/model/elements.hpp"
 #include "frame/model/run_products.hpp"
+#include "frame/run/elements/matrix_file.hpp"
+#include "frame/run/forces/end_forces.hpp"
 
 namespace tirn {
 
@@ -30,5 +33,9 @@ NodeDisplacement node_displacement(NodeEquations equations, const Numbered<doubl
 
 /// The displacements of a node in each combination row.
 Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int node);
+
+/// Completes the forces of a member in a base load condition with the movements of its ends.
+void set_end_movements(MemberEndForces& forces, const RunProducts& run, const Member& member,
+                       const MemberHeader& axis, int condition);
 
 }  // namespace tirn

@@ -1,5 +1,6 @@
 #include "frame/run/forces/result_file.hpp"
 
+#include "frame/run/forces/node_displacements.hpp"
 #include "shared/records.hpp"
 
 // Every record is padded with zeros to the length that it has with four load conditions.
@@ -88,12 +89,17 @@ void write_element_results(const Files& files, const Configuration& configuratio
 }
 
 ElementResults read_element_results(const Files& files, const Configuration& configuration,
-                                    const Frame& frame) {
+                                    const FrameModel& frame) {
     RecordReader file(files, result_file_path(configuration));
     ElementResults results{Numbered<MemberResultRecord>(frame.member_count()),
                            Numbered<PanelResultRecord>(frame.panel_count())};
-    for (MemberResultRecord& member : results.members) {
+    for (const int number : frame.members.numbers()) {
+        MemberResultRecord& member = results.members[number];
         member = read_member_result_record(file, frame.load_condition_count);
+        for (const int condition : member.conditions.numbers()) {
+            set_end_movements(member.conditions[condition], frame.run, frame.members[number],
+                              member.header, condition);
+        }
     }
     for (PanelResultRecord& panel : results.panels) {
         panel = read_panel_result_record(file, frame.load_condition_count);

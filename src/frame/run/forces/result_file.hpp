@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/model/frame.hpp"
+#include "frame/model/frame_model.hpp"
 #include "frame/run/elements/matrix_file.hpp"
 #include "frame/run/forces/end_forces.hpp"
 #include "platform/files.hpp"
@@ -29,9 +29,9 @@ struct ElementResults {
 
 void write_element_results(const Files& files, const Configuration& configuration,
                            const ElementResults& results);
-/// For as many members, panels and load conditions as the frame has.
+/// Of the frame just solved, whose solution gives what the file lacks: how end j of a member moves.
 ElementResults read_element_results(const Files& files, const Configuration& configuration,
-                                    const Frame& frame);
+                                    const FrameModel& frame);
 
 /// A member of generic section so stiff that it stands for a rigid connection.
 inline bool is_rigid_link(const ElementSection& section) {

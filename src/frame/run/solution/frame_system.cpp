@@ -1,6 +1,6 @@
 #include "frame/run/solution/frame_system.hpp"
 
-#include "frame/run/equations/equation_numbering.hpp"
+#include "frame/run/forces/node_displacements.hpp"
 
 namespace tirn {
 namespace {
@@ -77,7 +77,7 @@ Numbered<double> permanent_loads(const FrameModel& frame, const FrameMatrices& e
         const NodalLoad load = frame.nodes[node].load;
         add_load(loads, equations.x, load.fx);
         add_load(loads, equations.y, load.fy);
-        add_load(loads, equations.rotation, 100 * load.mz);
+        add_load(loads, equations.rotation, cm_per_m * load.mz);
     }
     return loads;
 }
@@ -100,6 +100,21 @@ Numbered<double> solve_unit_load(const FrameModel& frame, const CholeskyFactor& 
     Numbered<double> loads(frame.run.equation_count);
     add_load(loads, equation, 1);
     return stiffness.solve(std::move(loads));
+}
+
+ElementVector global_end_forces(const ElementMatrices& element, const ElementEquations& equations,
+                                const SolutionTable& solution, int condition) {
+    ElementVector displacements;
+    for (const int freedom : element_freedoms) {
+        displacements[freedom] = solved_value(solution[condition], equations[freedom]);
+    }
+    ElementVector forces = element.stiffness * displacements;
+    if (condition == 1) {
+        for (const int freedom : element_freedoms) {
+            forces[freedom] -= element.end_loads[freedom];
+        }
+    }
+    return forces;
 }
 
 int floor_equation(const FrameModel& frame, const Floor& floor) {

@@ -19,20 +19,4 @@ double fn_shear_at(const LoadedSpan& span, double x);
 /// Measured from the chord, for the bending stiffness E I.
 double fn_deflection_at(const LoadedSpan& span, double ei, double x);
 
-/// A span on elastic soil under a uniform load, in kg and cm.
-struct WinklerSpan {
-    double k = 0;       // kg/cmq, subgrade constant times footprint width
-    double lambda = 0;  // 1/cm, (k / 4EI)^(1/4)
-    double q = 0;
-    double moment_i = 0;
-    double shear_i = 0;
-    double deflection_i = 0;
-    double rotation_i = 0;
-};
-
-// z is lambda times the distance from end i.
-double fn_winkler_deflection(const WinklerSpan& span, double z);
-double fn_winkler_moment(const WinklerSpan& span, double z);
-double fn_winkler_shear(const WinklerSpan& span, double z);
-
 }  // namespace tirn

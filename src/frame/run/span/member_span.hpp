@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/run/elements/element_stiffness.hpp"
 #include "frame/run/forces/end_forces.hpp"
-#include "frame/run/forces/span_formulas.hpp"
+#include "frame/run/span/span_formulas.hpp"
+#include "frame/run/span/winkler_span.hpp"
 
 namespace tirn {
 
@@ -13,21 +16,15 @@ struct SpanPeak {
     bool interior = false;  // at a zero of the shear; else at mid-span, or 0 without a load
 };
 
-/// How end j of a member moves.
-struct FarEndMotion {
-    double transverse_disp = 0;  // cm
-    double rotation = 0;         // rad
-};
-
 /// A member of any kind in one combination row. x is in m from node i, rigid ends included.
 class MemberSpan {
 public:
     MemberSpan(const MemberProperties& member, const MemberEndForces& row);
 
     /// In m: the whole member, and where its deformable part starts and ends.
-    double length() const { return span_.length / 100; }
-    double deformable_start() const { return member_.arm_i.along / 100; }
-    double deformable_end() const { return length() - member_.arm_j.along / 100; }
+    double length() const { return span_.length / cm_per_m; }
+    double deformable_start() const { return member_.arm_i.along / cm_per_m; }
+    double deformable_end() const { return length() - member_.arm_j.along / cm_per_m; }
 
     double moment_at(double x) const;  ///< kgm; -Mi at the start, Mj at the end
     double shear_at(double x) const;   ///< kg; Ti at the start, -Tj at the end
@@ -35,19 +32,18 @@ public:
     SpanPeak peak() const;
 
     /// In cm along the axis, relative to end i.
-    double axial_displacement_at(double x) const;
+    double fn_axial_displacement(double x) const;
     /// In cm to the left of the line between the two ends. Rigid ends turn by the end rotations.
-    double deflection_at(double x, FarEndMotion end_j) const;
+    double deflection_at(double x) const;
 
 private:
-    bool is_winkler() const { return member_.kind == ElementKind::winkler; }
     double prism_deflection(double distance) const;
     SpanPeak winkler_peak() const;
 
     MemberProperties member_;
     MemberEndForces row_;
-    LoadedSpan span_;      // kg, cm
-    WinklerSpan winkler_;  // Winkler members only
+    LoadedSpan span_;  // kg, cm
+    std::optional<WinklerSpan> winkler_;
 };
 
 /// The peak of a span in kg and m, whose shear at end j is `shear_j`.

@@ -1,0 +1,167 @@
+#include "frame/run/span/winkler_span.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+// A short member is followed from what acts at its end i, by the Krylov functions. They grow as
+// e^z, and with them the rounding of those end values, until near z = 35 no digit is left. So a
+// long member is the free settlement q / k plus two waves that die away, one from each end, fitted
+// to the movements of both ends.
+
+namespace tirn {
+namespace {
+
+using Complex = std::complex<double>;
+using std::cos, std::cosh, std::sin, std::sinh;
+
+constexpr double half_wave = std::numbers::pi;  // in z
+constexpr Complex decay{-1, 1};                 // a wave is the real part of a e^(decay z)
+
+double fn_krylov_1(double z) {
+    return cosh(z) * cos(z);
+}
+
+double fn_krylov_2(double z) {
+    return (sin(z) * cosh(z) + cos(z) * sinh(z)) / 2;
+}
+
+double fn_krylov_3(double z) {
+    return sin(z) * sinh(z) / 2;
+}
+
+double fn_krylov_4(double z) {
+    return (sin(z) * cosh(z) - cos(z) * sinh(z)) / 4;
+}
+
+/// The amplitude a of a wave that has this value and slope where it starts, together with the wave
+/// from the other end, which arrives there as `echo` times a.
+Complex fit_wave(double value, double slope, Complex echo) {
+    const Complex p = 1.0 + echo;            // Re(a p) = value
+    const Complex r = decay * (1.0 - echo);  // Re(a r) = slope
+    return Complex(slope * p.imag() - value * r.imag(), slope * p.real() - value * r.real()) /
+           (p.imag() * r.real() - p.real() * r.imag());
+}
+
+}  // namespace
+
+WinklerSpan::WinklerSpan(const MemberProperties& member, const MemberEndForces& row)
+    : k_(member.normal_subgrade),
+      lambda_(member.winkler_lambda()),
+      end_(lambda_ * member.prism.length),
+      q_(member.load_i),
+      row_(row) {
+    if (!is_long()) {
+        return;
+    }
+    const double w_i = row.transverse_disp_i - q_ / k_;
+    const double w_j = row.transverse_disp_j - q_ / k_;
+    const double slope_i = row.rotation_i / lambda_;  // each going into the member
+    const double slope_j = -row.rotation_j / lambda_;
+    const Complex echo = std::exp(decay * end_);
+    const Complex symmetric = fit_wave((w_i + w_j) / 2, (slope_i + slope_j) / 2, echo);
+    const Complex antisymmetric = fit_wave((w_i - w_j) / 2, (slope_i - slope_j) / 2, -echo);
+    wave_i_ = symmetric + antisymmetric;
+    wave_j_ = symmetric - antisymmetric;
+}
+
+bool WinklerSpan::is_long() const {
+    return end_ > half_wave;
+}
+
+/// Of the two waves together, with respect to z.
+double WinklerSpan::wave_derivative(int order, double z) const {
+    Complex from_i = wave_i_ * std::exp(decay * z);
+    Complex from_j = wave_j_ * std::exp(decay * (end_ - z));
+    for (int taken = 0; taken < order; ++taken) {
+        from_i *= decay;
+        from_j *= -decay;
+    }
+    return (from_i + from_j).real();
+}
+
+double WinklerSpan::fn_winkler_deflection(double z) const {
+    if (is_long()) {
+        return q_ / k_ + wave_derivative(0, z);
+    }
+    const double moment_i = cm_per_m * row_.moment_i;
+    return row_.transverse_disp_i * fn_krylov_1(z) + row_.rotation_i * fn_krylov_2(z) / lambda_ +
+           4 * lambda_ * (row_.shear_i * fn_krylov_4(z) - lambda_ * moment_i * fn_krylov_3(z)) /
+               k_ +
+           q_ * (1 - fn_krylov_1(z)) / k_;
+}
+
+double WinklerSpan::fn_winkler_moment(double z) const {
+    if (is_long()) {
+        return k_ / (4 * lambda_ * lambda_) * wave_derivative(2, z);
+    }
+    return -cm_per_m * row_.moment_i * fn_krylov_1(z) + row_.shear_i * fn_krylov_2(z) / lambda_ -
+           (k_ * row_.transverse_disp_i - q_) * fn_krylov_3(z) / (lambda_ * lambda_) -
+           k_ * row_.rotation_i * fn_krylov_4(z) / (lambda_ * lambda_ * lambda_);
+}
+
+double WinklerSpan::fn_winkler_shear(double z) const {
+    if (is_long()) {
+        return k_ / (4 * lambda_) * wave_derivative(3, z);
+    }
+    return row_.shear_i * fn_krylov_1(z) -
+           (k_ * row_.transverse_disp_i - q_) * fn_krylov_2(z) / lambda_ -
+           k_ * row_.rotation_i * fn_krylov_3(z) / (lambda_ * lambda_) +
+           4 * lambda_ * cm_per_m * row_.moment_i * fn_krylov_4(z);
+}
+
+std::optional<double> WinklerSpan::zero_of_shear() const {
+    // Each half wave has a 23rd of the moment of the one before: the greatest is near an end.
+    constexpr int samples = 24;
+    const double reach = std::min(end_ / 2, 2 * half_wave);
+    std::vector<double> zeros;
+    for (const double start : {0.0, end_ - reach}) {
+        double previous = start;
+        bool was_positive = fn_winkler_shear(start) > 0;
+        for (const int sample : Range{1, samples}) {
+            const double z = start + reach * sample / samples;
+            if (was_positive != (fn_winkler_shear(z) > 0)) {
+                zeros.push_back(bisect_shear(previous, z));
+                was_positive = !was_positive;
+            }
+            previous = z;
+        }
+    }
+    if (zeros.size() <= 1) {
+        return secant_search(end_ / 2);
+    }
+    return std::ranges::max(zeros, {}, [&](double z) { return std::abs(fn_winkler_moment(z)); });
+}
+
+std::optional<double> WinklerSpan::secant_search(double z) const {
+    constexpr int max_steps = 100;
+    constexpr double probe = 0.001;
+    constexpr double negligible_shear = 0.001;  // kg
+    constexpr double negligible_step = 1e-9;
+    for (int count = 0; count < max_steps; ++count) {
+        const double shear = fn_winkler_shear(z);
+        if (std::abs(shear) < negligible_shear) {
+            return z;
+        }
+        const double step = shear * probe / (fn_winkler_shear(z + probe) - shear);
+        z -= step;
+        if (std::abs(step) < negligible_step) {
+            return z;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The zero between two places where the shear has opposite signs.
+double WinklerSpan::bisect_shear(double from, double to) const {
+    constexpr int halvings = 24;
+    const bool starts_positive = fn_winkler_shear(from) > 0;
+    for (int count = 0; count < halvings; ++count) {
+        const double middle = (from + to) / 2;
+        ((fn_winkler_shear(middle) > 0) == starts_positive ? from : to) = middle;
+    }
+    return (from + to) / 2;
+}
+
+}  // namespace tirn

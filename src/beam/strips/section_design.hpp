@@ -5,10 +5,9 @@
 #include "beam/model/beam.hpp"
 #include "beam/model/beam_model.hpp"
 #include "shared/cracked_section.hpp"
+#include "shared/units.hpp"
 
 namespace tirn::beam {
-
-inline constexpr double cm_per_m = 100;
 
 struct SectionDesign {
     double top_steel = 0;      // Afs, cmq

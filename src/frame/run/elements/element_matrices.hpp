@@ -1,13 +1,11 @@
 #pragma once
 
 #include "shared/numbered.hpp"
+#include "shared/units.hpp"
 
 // Elements are computed in kg and cm; moments and rotations are counter-clockwise.
 
 namespace tirn {
-
-/// Also from kgm to kgcm, and from kg/cm to kg/m.
-inline constexpr double cm_per_m = 100;
 
 /// The six degrees of freedom of an element.
 inline constexpr Range element_freedoms{1, 6};

@@ -20,6 +20,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+constexpr int bar = ElementCode::beam(ElementKind::axial_bar).number;
+constexpr int rigid_column = ElementCode::column(ElementKind::rigid_ends).number;
+
 class RunSteps : public ::testing::Test, protected TestMachine {
 protected:
     ChainState state = frame_state();
@@ -110,7 +113,7 @@ TEST_F(RunSteps, AFrameWithoutEquationsHasItsFixedEndForces) {
 TEST_F(RunSteps, AMomentOnANodeWithoutRotationIsReportedAndTheRunGoesOn) {
     FrameBuilder job;
     job.node(0, 0, {-1.110}).node(4, 0, {-1.010}).nodal_load(100, 0, 50);
-    EXPECT_THAT(calculate(job.member(1, 2, 6, profile_30x30)),
+    EXPECT_THAT(calculate(job.member(1, 2, bar, profile_30x30)),
                 AllOf(HasSubstr("EQUILIBRIO rotaz. z NON SODDISFATTO al nodo 2 condizione"),
                       Not(HasSubstr("Mz [kgm]")), HasSubstr("elaborazione completata")));
     EXPECT_EQ(state.error_count, 1);
@@ -198,7 +201,10 @@ TEST_F(RunSteps, FloorsThatCannotMoveOnTheirOwnStoreNoMatrix) {
 TEST_F(RunSteps, AColumnOfSeveralElementsIsArchivedAsOneSegment) {
     FrameBuilder job;
     job.node(0, 0, fixed).on_floor(0, 7).node(0, 1).on_floor(0, 7).node(0, 3).on_floor(1, 7);
-    job.nodal_load(0, -8000).member(1, 2, 7, profile_30x50).offsets({0.25}, {}).load(-400);
+    job.nodal_load(0, -8000)
+        .member(1, 2, rigid_column, profile_30x50)
+        .offsets({0.25}, {})
+        .load(-400);
     job.column(2, 3).floor_force(1, 2, 1000).plan({1, 1, 4, 5});
     job.frame.calc_options.archive_column_forces = true;
     EXPECT_THAT(calculate(job),

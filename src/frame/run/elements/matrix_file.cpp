@@ -37,6 +37,16 @@ void write_matrices(RecordWriter& file, const ElementMatrices& matrices, int pad
     file.end_record();
 }
 
+void write_member_matrix_record(RecordWriter& file, const MemberMatrixRecord& member) {
+    write_header(file, member.header);
+    write_matrices(file, member.matrices, member_padding);
+}
+
+void write_panel_matrix_record(RecordWriter& file, const PanelMatrixRecord& panel) {
+    write_header(file, panel.header);
+    write_matrices(file, panel.matrices, panel_padding);
+}
+
 ElementMatrices read_matrices(RecordReader& file, int padding) {
     ElementMatrices matrices;
     for (const int row : element_freedoms) {
@@ -78,12 +88,10 @@ void write_element_matrices(const Files& files, const Configuration& configurati
                             const FrameMatrices& elements) {
     RecordWriter file;
     for (const auto& member : elements.members) {
-        write_header(file, member.header);
-        write_matrices(file, member.matrices, member_padding);
+        write_member_matrix_record(file, member);
     }
     for (const auto& panel : elements.panels) {
-        write_header(file, panel.header);
-        write_matrices(file, panel.matrices, panel_padding);
+        write_panel_matrix_record(file, panel);
     }
     files.write(matrix_file_path(configuration), file.bytes());
 }

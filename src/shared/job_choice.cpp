@@ -11,14 +11,13 @@ namespace {
 constexpr int list_request = 0;
 
 /// A job number or `list_request`, after which the dialog area is clear.
-int ask_job_or_list(Dialog& dialog, bool beeps) {
+int ask_job_or_list(Dialog& dialog, const JobQuestion& question) {
     while (true) {
         dialog.clear();
-        if (beeps) {
+        if (question.beeps) {
             dialog.beep();
         }
-        const int answer = dialog.ask_integer(
-            "Su quale file vuoi operare  ( 0  o <RETURN> =  elenco file utilizzati ) ");
+        const int answer = dialog.ask_integer(question.words);
         if (answer <= job_numbers.last) {
             dialog.clear();
             return answer;
@@ -71,7 +70,7 @@ bool list_stored_jobs(Dialog& dialog, std::string_view prefix) {
 
 int ask_job_number(Dialog& dialog, const JobQuestion& question) {
     while (true) {
-        if (const int job = ask_job_or_list(dialog, question.beeps); job != list_request) {
+        if (const int job = ask_job_or_list(dialog, question); job != list_request) {
             return job;
         }
         list_data_files(dialog, question.prefix, question.failure_label);
@@ -82,7 +81,7 @@ int ask_job_number(Dialog& dialog, const JobQuestion& question) {
 bool choose_stored_job(Dialog& dialog, std::string_view prefix,
                        const std::function<bool(int job)>& load) {
     while (true) {
-        const int job = ask_job_or_list(dialog, true);
+        const int job = ask_job_or_list(dialog, {.prefix = prefix, .beeps = true});
         if (job != list_request) {
             if (load(job)) {
                 return true;

@@ -26,8 +26,10 @@ bool list_stored_jobs(Dialog& dialog, std::string_view prefix);
 /// How a main program asks for a job.
 struct JobQuestion {
     std::string_view prefix;
-    std::string_view failure_label;
+    std::string_view failure_label{};
     bool beeps = false;
+    std::string_view words =
+        "Su quale file vuoi operare  ( 0  o <RETURN> =  elenco file utilizzati ) ";
 };
 
 /// Asks for the number of a job, which may be a new one; 0 lists the data files and asks again.

@@ -111,6 +111,20 @@ TEST_F(FrameEditing, DeletingAnUnusedNodeChangesNoForce) {
     EXPECT_EQ(results(1, element_forces), results(2, element_forces));
 }
 
+TEST_F(FrameEditing, TheNodesOfATopFloorThatLosesItsMasterAreFree) {
+    FrameBuilder builder = regular_frame(2, 2).nodal_load(3000, 0);
+    builder.store(folder, 1);
+    builder.frame.floors.resize(1);
+    for (const int node : {7, 8, 9}) {
+        builder.frame.nodes[node].master = 0;
+    }
+    builder.store(folder, 2);
+    ASSERT_NO_FATAL_FAILURE(calculate_both_after("2" "6N" "62\n0\n" "0" "0"));
+
+    EXPECT_EQ(stored_frame(folder, 1).floor_count(), 1);
+    EXPECT_EQ(results(1, element_forces), results(2, element_forces));
+}
+
 // clang-format on
 
 }  // namespace

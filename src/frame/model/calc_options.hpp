@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/cracked_section.hpp"
+#include "shared/numbered.hpp"
 
 namespace tirn {
 
@@ -33,6 +34,15 @@ struct CalcOptions {
 
     friend bool operator==(const CalcOptions&, const CalcOptions&) = default;
 };
+
+/// Options 1 to 13: the switches that come before the type of analysis.
+inline NumberedArray<bool*, 13> numbered_switches(CalcOptions& options) {
+    return {{&options.moment_diagrams, &options.shear_diagrams, &options.deformed_shapes,
+             &options.design_beams, &options.design_columns, &options.member_moment_diagrams,
+             &options.member_shear_diagrams, &options.archive_beam_forces,
+             &options.archive_column_forces, &options.own_values, &options.export_member_forces,
+             &options.spare_12, &options.spare_13}};
+}
 
 /// For the reinforcement of a section in bending; all that a column needs.
 struct BendingParams {

@@ -45,7 +45,7 @@ struct Frame {
     int master_node_of(int node) const;
 
     /// Forgets what the last analysis found. Every edit of the structure or its loads calls it.
-    void mark_changed() {
+    void mark_structure_changed() {
         analysis_type = AnalysisType::changed;
         floor_matrix.reset();
     }
@@ -57,7 +57,8 @@ struct Frame {
     /// Gives every member and panel, and those to come, this material.
     void set_material(int material);
     /// Drops the floors above the highest connected one and the forces of the others that are not
-    /// connected; the load conditions then end with the last that has a force.
+    /// connected; the load conditions then end with the last that has a force. The nodes of a
+    /// dropped floor keep its number, like those of any floor without a master: their x is free.
     void trim_floors();
 
     friend bool operator==(const Frame&, const Frame&) = default;

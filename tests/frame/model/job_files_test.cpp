@@ -76,6 +76,17 @@ TEST(JobFiles, SavingDeletesTheOlderResultsOfThatJobOnly) {
                 ElementsAre("T0008DMG.1", "TIRN0008.CAL"));
 }
 
+TEST(JobFiles, TheReportFolderMayBeTheDataFolderOrGone) {
+    const WorkFolder folder;
+    const Frame frame = regular_frame(1, 1).frame;
+    Configuration folders = work_folders();
+    for (const char* report_folder : {"dati\\", "sparita\\"}) {
+        folders.report_folder = report_folder;
+        write_frame_file(folder.files(), folders, "TIRN0007", frame);
+        EXPECT_EQ(stored_frame(folder, 7), frame);
+    }
+}
+
 TEST(JobFiles, AFailedSaveLeavesTheOldJobWhole) {
     const WorkFolder folder;
     const FrameBuilder old_job = regular_frame(1, 1);

@@ -96,7 +96,7 @@ TEST_F(Mesher, RestrainsTheNodesThatAnAlignmentHas) {
 TEST_F(Mesher, MakesNoMoreMembersThanTheTargetAndAsksWhatTheyLack) {
     FrameBuilder expected = FrameBuilder().node(0, 0).node(5, 0).node(0, 3).node(5, 3);
     mesh.frame = expected.frame;
-    type("NNS" "S4\nNN"                 // one constant for the soil, and no tangential one
+    type("NNS" "S4\nS0\nN"              // one constant for the soil, and no tangential one
          "33\n2\n1\n1\n5\n "            // too many on an oblique line
          "23\n10\n1\n2\n"               // one of two
          "61\n2\n3\n"                   // no room
@@ -114,10 +114,11 @@ TEST_F(Mesher, MakesNoMoreMembersThanTheTargetAndAsksWhatTheyLack) {
                   "non esiste alcun nodo"});
 }
 
-TEST_F(Mesher, ReplacesTheJobAndItsReportsWithAnUnloadedFrame) {
+TEST_F(Mesher, ReplacesTheJobAndAllItsResultsWithAnUnloadedFrame) {
     regular_frame(2, 2).store(folder, 7);
-    for (const char* old :
-         {"relazioni/TIRN0007.CAL", "relazioni/T0007DMG.1", "dati/TIRN0007.SOL"}) {
+    const auto old_results = {"relazioni/TIRN0007.CAL", "relazioni/T0007DMG.1", "dati/TIRN0007.SOL",
+                              "dati/TIRN0007.PIL"};
+    for (const char* old : old_results) {
         folder.write(old, "old");
     }
     const Frame frame = generated(
@@ -140,8 +141,17 @@ TEST_F(Mesher, ReplacesTheJobAndItsReportsWithAnUnloadedFrame) {
     expected.panel({1, 2, 3, 4}, 2, 3, 6).plan({1, 2, 3, 2});
     EXPECT_EQ(frame, expected.frame);
     expect_shown({"va introdotto come verticale"});
-    EXPECT_FALSE(folder.has("relazioni/TIRN0007.CAL") || folder.has("relazioni/T0007DMG.1"));
-    EXPECT_TRUE(folder.has("dati/TIRN0007.SOL"));
+    for (const char* old : old_results) {
+        EXPECT_FALSE(folder.has(old)) << old;
+    }
+}
+
+TEST_F(Mesher, TheGridOfAnAbandonedStructureServesTheNextWithinItsFloors) {
+    const std::string outline = "\n1\n\n\n\n\n2\n1\n0\n";
+    const Frame frame = generated(
+        outline + "2\nN" "11\n4\n" "22\n3\n1\n6\n2\n" "0S"
+        "1" + outline + "1\nN" "7" "11\n2\n 0" "0" "S1\nS1\n" "11\n1\n 0" "1\n ");
+    EXPECT_EQ(frame.nodes, (Numbered<Node>{{4, 3, 1, 0, 1}, {4, 6}}));
 }
 
 TEST_F(Mesher, AnAbandonedStructureWritesNothing) {

@@ -225,6 +225,18 @@ TEST_F(Tirnauto, NamesDamagedFilesAndLeavesThemAsTheyAre) {
     EXPECT_EQ(folder.read("dati/TIRN.PRO"), "300000,rotto");
 }
 
+TEST_F(Tirnauto, NamesMissingSettingsAndGoesOnWithoutAskingMore) {
+    folder.files().remove("dati", "TIRN.P*");
+    work_on_job("1\n" + typed("1 2 1 0 0") + "nnnn0" + typed("2 2 4 0") +
+                typed("85 2600 15 3 0 0 0 0") + "74" + typed("1 300000 0 0") + "0");
+
+    for (const char* name : {"TIRN.PAR", "TIRN.PRO"}) {
+        EXPECT_THAT(transcript(), HasSubstr(name));
+    }
+    EXPECT_EQ(stored().design_params, (DesignParams{{{85, 2600, 15, 3}}, {}, 1}));
+    EXPECT_EQ(library().materials[1].elastic_modulus, 300000);
+}
+
 TEST_F(Tirnauto, SaysThatASaveFailed) {
     folder.files().make_folder("dati/TIRN0007.MAT");
     work_on_job("1\n" + typed("1 2 1 0 0") + "nnnn0" + standard_calculation + "sn");

@@ -242,7 +242,7 @@ TEST_F(Utilities, RefusesEditsThatCouldNotBeReadBack) {
     EXPECT_EQ(transformed(full, "1" "31\n1\n11\n " "0"), full.frame);
 
     FrameBuilder least = FrameBuilder().node(0, 0).node(0, 3).column(1, 2);
-    EXPECT_EQ(transformed(least, "2" "21\n1\n2\n " "4 " "0"), least.frame);
+    EXPECT_EQ(transformed(least, "2" "21\n1\n2\n " "0"), least.frame);
 
     least.frame.members[1] = {};
     EXPECT_EQ(transformed(least, "1" "22\n " "0"), least.frame);

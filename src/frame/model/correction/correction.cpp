@@ -38,9 +38,8 @@ int read_correction_menu(Dialog& dialog, const Frame& frame) {
 
 bool correct_material(Dialog& dialog, Frame& frame) {
     dialog.clear();
-    dialog.lines({"tipo di materiale prevalente (vedi tabella moduli elastici) : " +
-                      free_form(frame.material_type),
-                  ""});
+    dialog.line("tipo di materiale prevalente (vedi tabella moduli elastici) : " +
+                free_form(frame.material_type));
     if (!dialog.ask_yes_no(
             "Vuoi cambiarlo (modificando così TUTTI gli elementi asta e pannello)")) {
         return false;
@@ -98,7 +97,7 @@ void correct_frame(Dialog& dialog, FrameModel& frame) {
         changed |= correct_item(key, dialog, frame, *defaults);
     }
     if (changed) {
-        frame.mark_changed();
+        frame.mark_structure_changed();
         save_job(dialog, frame);
     }
     if (frame.library != *stored_library) {

@@ -1,6 +1,7 @@
 #include "frame/model/correction/item_corrections.hpp"
+#include "frame/model/dialogs/frame_prompts.hpp"
+#include "frame/model/dialogs/item_walk.hpp"
 #include "frame/model/input/element_input.hpp"
-#include "frame/model/input/item_walk.hpp"
 #include "frame/model/input/profile_dialog.hpp"
 
 namespace tirn {
@@ -55,6 +56,7 @@ void show_member(Dialog& dialog, const FrameModel& frame, int number) {
     dialog.line("nodo i (iniziale) = ###     nodo j (finale) = ###", member.node_i, member.node_j);
     dialog.line("codice  elemento  = ###     codice  profilo = ###     codice materiale = #",
                 member.code.number, member.profile, member.material);
+    dialog.line();
     show_profile(dialog, frame.library, member.profile);
     dialog.line();
     show_quantity(dialog, "qni =", member.load.qni, " kg/m");
@@ -73,13 +75,16 @@ void correct_member(Dialog& dialog, FrameModel& frame, int number, int key) {
     };
     switch (key) {
         case 2:
-            input_member_ends(dialog, member, frame.node_count(), "asta n." + e + " imposta :", "  ");
+            input_member_ends(dialog, member, frame.node_count(),
+                              "asta n." + e + " imposta :", "  ");
             break;
         case 3:
             member.set_code({ask_code("  imposta il codice di elemento ", element_codes)});
             input_member_details(dialog, member, {});
             break;
-        case 4: member.profile = ask_code("  imposta il codice di profilo ", profile_numbers); break;
+        case 4:
+            member.profile = ask_code("  imposta il codice di profilo ", profile_numbers);
+            break;
         case 5:
             member.material = ask_code("  imposta il tipo di materiale ", material_numbers);
             break;

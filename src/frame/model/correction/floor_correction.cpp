@@ -1,5 +1,5 @@
 #include "frame/model/correction/item_corrections.hpp"
-#include "frame/model/input/item_walk.hpp"
+#include "frame/model/dialogs/item_walk.hpp"
 #include "frame/model/input/load_input.hpp"
 #include "frame/model/input/node_input.hpp"
 

@@ -24,7 +24,7 @@ inline int ask_first_item(Dialog& dialog, const std::string& question, int count
         return 1;
     }
     dialog.clear();
-    return dialog.ask_integer(plain(question + free_form(count) + "] "), Range{1, count});
+    return dialog.ask_integer(plain(question + free_form(count) + "]"), Range{1, count});
 }
 
 }  // namespace tirn

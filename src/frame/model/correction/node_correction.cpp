@@ -2,7 +2,7 @@
 
 #include "frame/model/correction/item_corrections.hpp"
 #include "frame/model/dialogs/frame_prompts.hpp"
-#include "frame/model/input/item_walk.hpp"
+#include "frame/model/dialogs/item_walk.hpp"
 
 namespace tirn {
 namespace {
@@ -26,7 +26,7 @@ void show_node(Dialog& dialog, const Node& node, int number) {
     dialog.line();
     dialog.line("codice di vincolo : +#.###", node.restraint.value);
     dialog.lines({"", "  pilastro    " + free_form(node.column_line),
-                  "  impalcato   " + free_form(node.floor), master_text(node.master), ""});
+                  "  impalcato   " + free_form(node.floor), master_text(node.master)});
 }
 
 void correct_node(Dialog& dialog, Frame& frame, int number, int key) {

@@ -2,26 +2,21 @@
 
 #include <string>
 
+#include "frame/model/dialogs/item_walk.hpp"
+
 namespace tirn {
 namespace {
 
-/// Null for the amplification.
-bool* option_switch(CalcOptions& options, int number) {
-    const NumberedArray<bool*, screen_option_count> switches{{
-        &options.moment_diagrams,
-        &options.shear_diagrams,
-        &options.deformed_shapes,
-        &options.design_beams,
-        &options.design_columns,
-        &options.member_moment_diagrams,
-        &options.member_shear_diagrams,
-        &options.archive_beam_forces,
-        &options.archive_column_forces,
-        &options.renumber_nodes,
-        nullptr,
-        &options.export_member_forces,
-    }};
-    return switches[number];
+/// The one line of the options screen that is not a switch.
+constexpr int amplification_option = 11;
+
+/// The screen has its own numbers for two of the switches.
+bool& screen_switch(CalcOptions& options, int number) {
+    switch (number) {
+        case 10: return options.renumber_nodes;
+        case 12: return options.export_member_forces;
+        default: return *numbered_switches(options)[number];
+    }
 }
 
 void add_items(std::vector<TemplateItem>& items, const BendingParams& set) {
@@ -73,28 +68,29 @@ void list_options(TextOutput& output,
                   const NumberedArray<std::string_view, screen_option_count>& labels,
                   CalcOptions options, double axial_amplification) {
     for (const int number : labels.numbers()) {
-        const bool* option = option_switch(options, number);
         output.print(labels[number]);
-        output.line(free_form(option ? *option : axial_amplification));
+        output.line(free_form(number == amplification_option ? axial_amplification
+                                                             : screen_switch(options, number)));
     }
 }
 
-void toggle_option(CalcOptions& options, int number) {
-    if (bool* option = option_switch(options, number)) {
-        *option = !*option;
-    }
+void edit_options(Dialog& dialog, CalcOptions& options, int last_number,
+                  const std::function<void()>& show_page,
+                  const std::function<void()>& ask_amplification) {
+    edit_chosen_items(dialog, "[ 0 = nessuna modifica ] opzione da modificare n. ", last_number,
+                      show_page, [&](int number) {
+                          if (number == amplification_option) {
+                              ask_amplification();
+                          } else {
+                              bool& option = screen_switch(options, number);
+                              option = !option;
+                          }
+                      });
 }
 
-double ask_axial_amplification(Dialog& dialog, const Prompt& prompt) {
-    for (;;) {
-        dialog.lines({"", "Simulazione della INdeformabilita' ASSIALE :",
-                      "quante volte vuoi amplificare le aree degli elementi di tipo TRAVE"});
-        const double amplification = dialog.ask_real(prompt);
-        if (amplification > 0) {
-            return amplification;
-        }
-        dialog.beep();
-    }
+void explain_axial_amplification(Dialog& dialog) {
+    dialog.lines({"Simulazione della INdeformabilita' ASSIALE :",
+                  "quante volte vuoi amplificare le aree degli elementi di tipo TRAVE"});
 }
 
 }  // namespace tirn

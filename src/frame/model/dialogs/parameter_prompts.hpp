@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,18 +46,19 @@ void print_parameter_row(TextOutput& output, std::string_view pattern,
 BendingParams ask_bending_params(Dialog& dialog, std::string_view indent);
 BeamParams ask_beam_params(Dialog& dialog, std::string_view indent);
 
-// The options screen numbers its lines 1 to 12. All but one are switches.
+/// The lines of the options screen: eleven switches, and the axial amplification.
 inline constexpr int screen_option_count = 12;
-inline constexpr int amplification_option = 11;
 
 /// Each label followed by its value.
 void list_options(TextOutput& output,
                   const NumberedArray<std::string_view, screen_option_count>& labels,
                   CalcOptions options, double axial_amplification);
-/// `number` is any line's but the amplification's.
-void toggle_option(CalcOptions& options, int number);
+/// Turns on and off the options that the user names, up to `last_number`, until the answer is 0.
+void edit_options(Dialog& dialog, CalcOptions& options, int last_number,
+                  const std::function<void()>& show_page,
+                  const std::function<void()>& ask_amplification);
 
-/// Explains the amplification of the beams' areas and asks for it, until it is positive.
-double ask_axial_amplification(Dialog& dialog, const Prompt& prompt);
+/// The lines above the prompt for the amplification of the beams' areas.
+void explain_axial_amplification(Dialog& dialog);
 
 }  // namespace tirn

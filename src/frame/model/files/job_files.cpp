@@ -6,6 +6,7 @@
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/model/files/record_items.hpp"
+#include "platform/error.hpp"
 #include "platform/text.hpp"
 #include "shared/chain_state.hpp"
 
@@ -89,16 +90,18 @@ std::string data_path(const Configuration& folders, std::string_view job_name) {
     return folders.data_folder + std::string(job_name);
 }
 
-std::vector<std::string> job_file_names(const std::string& job_name) {
-    return {job_name, job_name + floor_force_extension, job_name + floor_matrix_extension};
-}
-
-/// All that a job has but its three files: archives, reports and pictures.
-void delete_job_results(const Files& files, const Configuration& folders,
-                        std::string_view job_name) {
-    const std::string name(job_name);
-    files.remove(folders.data_folder, name + ".*", job_file_names(name));
-    delete_job_reports(files, folders, job_name);
+/// Every file of the job, in the data folder and in the report folder, which may be the same.
+void delete_files_except(const Files& files, const Configuration& folders,
+                         std::string_view job_name, const std::vector<std::string>& spared) {
+    const std::string companions = std::string(job_name) + ".*";
+    files.remove(folders.data_folder, companions, spared);
+    for (const std::string& pattern : {companions, picture_prefix(job_name) + "*.*"}) {
+        try {
+            files.remove(folders.report_folder, pattern, spared);
+        } catch (const Error&) {
+            // No calculation reads a report or a picture, so one that stays is no failure.
+        }
+    }
 }
 
 }  // namespace
@@ -169,31 +172,19 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
 
 void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
                       const Frame& frame) {
-    replace_job_files(files, folders, job_name, frame);
-    delete_job_results(files, folders, job_name);
-}
-
-void replace_job_files(const Files& files, const Configuration& folders, std::string_view job_name,
-                       const Frame& frame) {
-    const std::string path = data_path(folders, job_name);
-    files.write_together({
-        {path, frame_data_bytes(frame)},
-        {path + floor_force_extension, floor_force_bytes(floor_force_file_of(frame))},
-        {path + floor_matrix_extension, floor_matrix_bytes(floor_matrix_file_of(frame))},
-    });
-}
-
-void delete_job_reports(const Files& files, const Configuration& folders,
-                        std::string_view job_name) {
     const std::string name(job_name);
-    // The report folder may be the data folder.
-    files.remove(folders.report_folder, name + ".*", job_file_names(name));
-    files.remove(folders.report_folder, picture_prefix(name) + "*.*");
+    const std::string forces = name + floor_force_extension;
+    const std::string matrix = name + floor_matrix_extension;
+    files.write_together({
+        {data_path(folders, name), frame_data_bytes(frame)},
+        {data_path(folders, forces), floor_force_bytes(floor_force_file_of(frame))},
+        {data_path(folders, matrix), floor_matrix_bytes(floor_matrix_file_of(frame))},
+    });
+    delete_files_except(files, folders, name, {name, forces, matrix});
 }
 
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name) {
-    files.remove(folders.data_folder, std::string(job_name) + ".*");
-    delete_job_results(files, folders, job_name);
+    delete_files_except(files, folders, job_name, {});
 }
 
 }  // namespace tirn

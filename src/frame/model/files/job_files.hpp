@@ -37,13 +37,6 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
 void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
                       const Frame& frame);
 
-/// The same, but no result is deleted.
-void replace_job_files(const Files& files, const Configuration& folders, std::string_view job_name,
-                       const Frame& frame);
-
-/// Deletes the job's reports and pictures.
-void delete_job_reports(const Files& files, const Configuration& folders,
-                        std::string_view job_name);
 /// Deletes the three files, and the archives, reports and pictures of the job.
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name);
 

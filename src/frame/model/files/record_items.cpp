@@ -6,23 +6,6 @@
 namespace tirn {
 namespace {
 
-/// Those that come before the type of analysis.
-auto leading_switches(CalcOptions& options) {
-    return std::array{&options.moment_diagrams,
-                      &options.shear_diagrams,
-                      &options.deformed_shapes,
-                      &options.design_beams,
-                      &options.design_columns,
-                      &options.member_moment_diagrams,
-                      &options.member_shear_diagrams,
-                      &options.archive_beam_forces,
-                      &options.archive_column_forces,
-                      &options.own_values,
-                      &options.export_member_forces,
-                      &options.spare_12,
-                      &options.spare_13};
-}
-
 auto in_file_order(DesignParams& params) {
     auto& [beams, columns, axial_amplification] = params;
     return std::array{&beams.bending.sigma_c, &beams.bending.sigma_f, &beams.bending.modular_ratio,
@@ -44,7 +27,7 @@ double read_code(RecordReader& reader, double limit) {
 
 CalcOptions read_calc_options(RecordReader& reader) {
     CalcOptions options;
-    for (bool* option : leading_switches(options)) {
+    for (bool* option : numbered_switches(options)) {
         *option = reader.flag();
     }
     options.analysis = static_cast<JobAnalysis>(reader.integer(Range{0, 3}));
@@ -53,7 +36,7 @@ CalcOptions read_calc_options(RecordReader& reader) {
 }
 
 void write_calc_options(RecordWriter& writer, CalcOptions options) {
-    for (const bool* option : leading_switches(options)) {
+    for (const bool* option : numbered_switches(options)) {
         writer.record(*option);
     }
     writer.record(options.analysis);

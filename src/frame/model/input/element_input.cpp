@@ -1,28 +1,14 @@
 #include "frame/model/input/element_input.hpp"
 
+#include "frame/model/dialogs/item_walk.hpp"
 #include "frame/model/files/packed_codes.hpp"
 
 namespace tirn {
 namespace {
 
-CommonSubgrades ask_subgrades_of_all(Dialog& dialog) {
-    return ask_common_subgrades(
-        dialog, {
-                    {"la costante di sottofondo NORMALE e' uguale per TUTTE le aste",
-                     "imposta la costante di sottofondo NORMALE [kg / cmc] ",
-                     "la dimensione d' impronta NORMALE e' uguale per TUTTE le aste",
-                     "imposta la dimensione d' impronta NORMALE [m] "},
-                    "vuoi tener conto del comportamento ASSIALE alla Winkler",
-                    {"la costante di sottofondo TANGENZIALE e' uguale per TUTTE le aste",
-                     "imposta la costante di sottofondo TANGENZIALE [kg / cmc] ",
-                     "la dimensione d' impronta TANGENZIALE e' uguale per TUTTE le aste",
-                     "imposta la dimensione d' impronta TANGENZIALE [m] "},
-                });
-}
-
 void input_rigid_ends(Dialog& dialog, Member& member) {
     dialog.lines({"", "asta con conci rigidi : "});
-    for (;;) {
+    while (true) {
         const double li = dialog.ask_real(plain("imposta li [m] "), fits_pair_code);
         const double lj = dialog.ask_real(plain("imposta lj [m] "), fits_pair_code);
         if (li >= 0 && lj >= 0) {
@@ -37,9 +23,7 @@ void input_rigid_ends(Dialog& dialog, Member& member) {
 void input_eccentric_ends(Dialog& dialog, Member& member) {
     dialog.lines({"", "asta con conci eccentrici ; con riferimento alle convenzioni sui segni ,",
                   "imposta la lunghezza dei conci eccentrici:"});
-    ask_eccentric_ends(dialog, member,
-                       {plain("   li t [m] "), plain("   li n [m] "), plain("   lj t [m] "),
-                        plain("   lj n [m] ")});
+    ask_eccentric_ends(dialog, member);
 }
 
 /// Asks for what `common` lacks. Without a footprint there is no constant to ask for.
@@ -73,45 +57,46 @@ void input_subgrades(Dialog& dialog, Member& member, const CommonSubgrades& comm
     }
 }
 
-void input_member(Dialog& dialog, Frame& frame, int number, const CommonElementData& common) {
+void input_member(Dialog& dialog, Frame& frame, int number, const ElementConstants& constants) {
     Member& member = frame.members[number];
     const std::string e = free_form(number);
-    const bool has_profile = common.profile != 0;
-    const bool has_code = common.code.is_valid();
+    const bool has_profile = constants.profile != 0;
+    const bool has_code = constants.code.is_valid();
 
-    dialog.line();
     if (has_profile && has_code) {
         input_member_ends(dialog, member, frame.node_count(), "asta n." + e + " imposta :", "  ");
     } else {
+        dialog.line();
         input_member_ends(dialog, member, frame.node_count(), "asta n. " + e, " imposta : ");
     }
     member.set_code(
-        has_code ? common.code
+        has_code ? constants.code
                  : ElementCode{dialog.ask_integer(plain("tipo di elemento "), element_codes)});
-    member.profile = has_profile ? common.profile
+    member.profile = has_profile ? constants.profile
                                  : dialog.ask_integer(plain("tipo di profilo  "), profile_numbers);
     member.material = frame.material_type;
-    input_member_details(dialog, member, common.subgrades);
+    input_member_details(dialog, member, constants.subgrades);
 }
 
-void input_members(Dialog& dialog, Frame& frame, const CommonElementData& common) {
+void input_members(Dialog& dialog, Frame& frame, const ElementConstants& constants) {
     dialog.clear();
     dialog.line("elementi aste : definizione delle connessioni , dei codici di tipo e di profilo");
     for (const int number : frame.members.numbers()) {
-        input_member(dialog, frame, number, common);
+        input_member(dialog, frame, number, constants);
     }
 }
 
-void input_panels(Dialog& dialog, Frame& frame, int common_profile) {
+void input_panels(Dialog& dialog, Frame& frame, int constant_profile) {
     dialog.clear();
     dialog.line("elementi pannello : definizione della geometria");
     for (const int number : frame.panels.numbers()) {
         Panel& panel = frame.panels[number];
         input_panel_corners(dialog, frame, number);
         input_panel_size(dialog, panel);
-        if (common_profile != 0) {
-            panel.profile = common_profile;
+        if (constant_profile != 0) {
+            panel.profile = constant_profile;
         } else {
+            dialog.line();
             input_panel_profile(dialog, panel);
         }
         panel.material = frame.material_type;
@@ -120,34 +105,31 @@ void input_panels(Dialog& dialog, Frame& frame, int common_profile) {
 
 }  // namespace
 
-CommonElementData ask_common_element_data(Dialog& dialog, const Frame& frame) {
-    CommonElementData common;
-    dialog.line();
-    if (dialog.ask_yes_no("la struttura ha codice di profilo costante")) {
-        common.profile = dialog.ask_integer("codice di profilo ", profile_numbers);
-    }
-    if (frame.members.empty()) {
-        return common;
-    }
-    dialog.line();
-    if (dialog.ask_yes_no("vi e' un solo tipo di elemento")) {
-        common.code = {dialog.ask_integer("codice di elemento ", element_codes)};
-    }
-    if (common.code.is_valid()
-            ? common.code.kind() == ElementKind::winkler
-            : dialog.ask_yes_no("vi sono aste alla Winkler [ codice elemento 9 o 10 ]")) {
-        common.subgrades = ask_subgrades_of_all(dialog);
-    }
-    return common;
+ElementConstants input_element_constants(Dialog& dialog, const Frame& frame) {
+    const ElementConstantTexts texts{
+        {"la struttura ha codice di profilo costante", "codice di profilo "},
+        {"vi e' un solo tipo di elemento", "codice di elemento "},
+        "vi sono aste alla Winkler [ codice elemento 9 o 10 ]",
+        {"la costante di sottofondo NORMALE e' uguale per TUTTE le aste",
+         "imposta la costante di sottofondo NORMALE [kg / cmc] "},
+        {"la dimensione d' impronta NORMALE e' uguale per TUTTE le aste",
+         "imposta la dimensione d' impronta NORMALE [m] "},
+        "vuoi tener conto del comportamento ASSIALE alla Winkler",
+        {"la costante di sottofondo TANGENZIALE e' uguale per TUTTE le aste",
+         "imposta la costante di sottofondo TANGENZIALE [kg / cmc] "},
+        {"la dimensione d' impronta TANGENZIALE e' uguale per TUTTE le aste",
+         "imposta la dimensione d' impronta TANGENZIALE [m] "},
+    };
+    return ask_element_constants(dialog, texts, !frame.members.empty());
 }
 
-void input_elements(Dialog& dialog, Frame& frame, const CommonElementData& common) {
+void input_elements(Dialog& dialog, Frame& frame, const ElementConstants& constants) {
     input_members_or_panels(
         dialog, frame,
-        {"Input geometria delle aste e dei pannelli", "", "input aste . . . . . . . .  opz. 1",
+        {"Input geometria delle aste e dei pannelli", "input aste . . . . . . . .  opz. 1",
          "input pannelli . . . . . .  opz. 2", "fine input . . . . . . . .  opz. 0"},
-        [&] { input_members(dialog, frame, common); },
-        [&] { input_panels(dialog, frame, common.profile); });
+        [&] { input_members(dialog, frame, constants); },
+        [&] { input_panels(dialog, frame, constants.profile); });
 }
 
 void input_members_or_panels(Dialog& dialog, const Frame& frame,
@@ -160,22 +142,20 @@ void input_members_or_panels(Dialog& dialog, const Frame& frame,
     if (frame.members.empty()) {
         return for_panels();
     }
-    for (;;) {
+    constexpr int members_option = 1;
+    constexpr int panels_option = 2;
+    const auto show_menu = [&] {
         dialog.clear();
         dialog.lines(menu);
-        switch (dialog.ask_integer("")) {
-            case 0: return;
-            case 1: for_members(); break;
-            case 2: for_panels(); break;
-            default: dialog.beep();
-        }
-    }
+    };
+    edit_chosen_items(dialog, "", panels_option, show_menu,
+                      [&](int option) { option == members_option ? for_members() : for_panels(); });
 }
 
 void input_member_ends(Dialog& dialog, Member& member, int node_count, const std::string& heading,
                        const std::string& lead) {
     const Range nodes{1, node_count};
-    for (;;) {
+    while (true) {
         dialog.line(heading);
         const int i = dialog.ask_integer(plain(lead + "i "));
         const int j = dialog.ask_integer(plain(lead + "j "));
@@ -212,7 +192,6 @@ void input_panel_size(Dialog& dialog, Panel& panel) {
 }
 
 void input_panel_profile(Dialog& dialog, Panel& panel) {
-    dialog.line();
     panel.profile = dialog.ask_integer(plain("profilo n. "), profile_numbers);
 }
 

@@ -2,25 +2,19 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
-#include "frame/model/dialogs/frame_prompts.hpp"
+#include "frame/model/dialogs/element_prompts.hpp"
 #include "frame/model/frame.hpp"
 #include "shared/dialog.hpp"
 
 namespace tirn {
 
-/// What was said once for all the elements of a frame. A 0 is asked element by element.
-struct CommonElementData {
-    int profile = 0;
-    ElementCode code{};
-    CommonSubgrades subgrades{};
-};
-
-CommonElementData ask_common_element_data(Dialog& dialog, const Frame& frame);
+ElementConstants input_element_constants(Dialog& dialog, const Frame& frame);
 
 /// Every member, every panel, or both. Their loads stay.
-void input_elements(Dialog& dialog, Frame& frame, const CommonElementData& common);
+void input_elements(Dialog& dialog, Frame& frame, const ElementConstants& constants);
 
 /// Runs the one input that applies to the frame; when both do, `menu` offers them until 0.
 void input_members_or_panels(Dialog& dialog, const Frame& frame,

@@ -16,7 +16,6 @@ Frame ask_frame_outline(Dialog& dialog) {
     dialog.clear();
     dialog.line();
     frame.title = ask_title(dialog, "Introduci il testo [ max 250 car. ]");
-    dialog.line();
     frame.material_type =
         dialog.ask_integer("tipo di materiale ( codice dei moduli elastici ) ", material_numbers);
 
@@ -84,10 +83,9 @@ void input_new_frame(Dialog& dialog, FrameModel& frame) {
         return;
     }
     frame.load(ask_frame_outline(dialog));
-    dialog.line();
     const bool with_column_lines =
         dialog.ask_yes_no("vuoi definire le corrispondenze fra nodi e pilastri");
-    const CommonElementData common = ask_common_element_data(dialog, frame);
+    const ElementConstants constants = input_element_constants(dialog, frame);
 
     for (int key; (key = read_input_menu(dialog)) != exit_key;) {
         switch (key) {
@@ -95,7 +93,7 @@ void input_new_frame(Dialog& dialog, FrameModel& frame) {
             case 2: input_restraints(dialog, frame); break;
             case 3: input_masters(dialog, frame); break;
             case 4: input_nodal_loads(dialog, frame); break;
-            case 5: input_elements(dialog, frame, common); break;
+            case 5: input_elements(dialog, frame, constants); break;
             case 6: input_distributed_loads(dialog, frame); break;
             case 7: input_floor_forces(dialog, frame); break;
             case 8: input_plan_line(dialog, frame); break;
@@ -115,7 +113,7 @@ void input_new_load_condition(Dialog& dialog, FrameModel& frame) {
         return;
     }
     frame.clear_loads();
-    frame.mark_changed();
+    frame.mark_structure_changed();
     offer_new_title(dialog, frame);
 
     for (int key; (key = read_load_menu(dialog)) != exit_key;) {

@@ -1,6 +1,6 @@
 #include "frame/model/input/library_manager.hpp"
 
-#include "frame/model/input/item_walk.hpp"
+#include "frame/model/dialogs/item_walk.hpp"
 #include "frame/model/input/profile_dialog.hpp"
 #include "frame/model/input/storage.hpp"
 
@@ -76,7 +76,6 @@ bool correct_profiles(Dialog& dialog, SectionLibrary& library) {
     const auto correct = [&](int number, int /*key*/) {
         dialog.clear();
         show_profile(dialog, library, number);
-        dialog.line();
         input_profile(dialog, library, number);
     };
     dialog.clear();
@@ -102,23 +101,18 @@ void show_materials(Dialog& dialog, const SectionLibrary& library) {
             dialog.line("materiale tipo # :     moduli elastici non definiti", number);
         }
     }
-    dialog.line();
 }
 
 /// Says whether any was corrected.
 bool correct_materials(Dialog& dialog, SectionLibrary& library) {
-    for (bool corrected = false;; corrected = true) {
-        show_materials(dialog, library);
-        const int number =
-            dialog.ask_integer("(0 = nessuna correzione) quale tipo di materiale vuoi modificare ",
-                               Range{0, material_numbers.last});
-        if (number == 0) {
-            return corrected;
-        }
+    const auto correct = [&](int number) {
         dialog.lines({"", "materiale tipo" + free_form(number)});
         library.materials[number] = {dialog.ask_magnitude(plain("  imposta E  [kg/cmq] ")),
                                      dialog.ask_magnitude(plain("  imposta G  [kg/cmq] "))};
-    }
+    };
+    return edit_chosen_items(
+        dialog, "(0 = nessuna correzione) quale tipo di materiale vuoi modificare ",
+        material_numbers.last, [&] { show_materials(dialog, library); }, correct);
 }
 
 int read_manager_menu(Dialog& dialog) {

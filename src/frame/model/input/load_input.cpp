@@ -1,27 +1,12 @@
 #include "frame/model/input/load_input.hpp"
 
-#include <functional>
-
+#include "frame/model/dialogs/item_walk.hpp"
 #include "frame/model/input/element_input.hpp"
 
 namespace tirn {
 namespace {
 
 enum class Selection { all = 1, some = 2, series = 3 };
-
-/// Runs `input` on each item whose number is answered, until the answer is 0.
-void for_chosen_items(Dialog& dialog, const Prompt& prompt, int count,
-                      const std::function<void()>& start_page,
-                      const std::function<void(int)>& input) {
-    for (;;) {
-        start_page();
-        const int number = dialog.ask_integer(prompt, Range{0, count});
-        if (number == 0) {
-            return;
-        }
-        input(number);
-    }
-}
 
 struct LoadComponent {
     double NodalLoad::*value;
@@ -39,7 +24,6 @@ constexpr NumberedArray<LoadComponent, 3> load_components{{{
 
 void input_load_component(Dialog& dialog, Frame& frame, const LoadComponent& component) {
     const auto input = [&](int number, const char* words) {
-        dialog.line();
         frame.nodes[number].load.*component.value =
             dialog.ask_real("nodo n. " + free_form(number) + words + component.prompt(number));
         dialog.blank_lines(2);
@@ -50,9 +34,10 @@ void input_load_component(Dialog& dialog, Frame& frame, const LoadComponent& com
     };
 
     dialog.lines(
-        {"", "input su tutti i nodi . . . .  opz. 1", "input su alcuni  nodi . . . .  opz. 2"});
+        {"input su tutti i nodi . . . .  opz. 1", "input su alcuni  nodi . . . .  opz. 2"});
     if (Selection{dialog.ask_integer("", Range{1, 2})} == Selection::all) {
         for (const int number : frame.nodes.numbers()) {
+            dialog.line();
             input(number, " imposta  :  ");
         }
         return;
@@ -60,15 +45,14 @@ void input_load_component(Dialog& dialog, Frame& frame, const LoadComponent& com
     for (Node& node : frame.nodes) {
         node.load.*component.value = 0;
     }
-    for_chosen_items(dialog, "(0 = fine procedura) nodo n. ", frame.node_count(), start_page,
-                     [&](int number) { input(number, " imposta :  "); });
+    edit_chosen_items(dialog, "(0 = fine procedura) nodo n. ", frame.node_count(), start_page,
+                      [&](int number) { input(number, " imposta :  "); });
 }
 
-enum class MemberLoadInput { none = 0, both_ends = 1, uniform = 2, end_j = 3, axial = 4 };
+enum class MemberLoadInput { both_ends = 1, uniform = 2, end_j = 3, axial = 4 };
 
 void input_member_load(Dialog& dialog, MemberLoad& load, int number, MemberLoadInput what) {
     const std::string member = "asta n." + free_form(number);
-    dialog.line();
     switch (what) {
         case MemberLoadInput::both_ends:
             load.qni = dialog.ask_real(member + " imposta :  qni [kg/m]  ");
@@ -83,7 +67,6 @@ void input_member_load(Dialog& dialog, MemberLoad& load, int number, MemberLoadI
         case MemberLoadInput::axial:
             load.qt = dialog.ask_real(member + " imposta qt [kg/m] ");
             break;
-        case MemberLoadInput::none: break;
     }
 }
 
@@ -103,13 +86,13 @@ void load_members(Dialog& dialog, Frame& frame, MemberLoadInput what) {
         dialog.locate(7, 1);
     };
 
-    dialog.lines({"", "input su tutte le aste . . . . . opz. 1",
+    dialog.lines({"input su tutte le aste . . . . . opz. 1",
                   "input su alcune aste . . . . . . opz. 2",
                   "input seriale (da ... a) . . . . opz. 3"});
     const Selection selection{dialog.ask_integer("", Range{1, 3})};
     if (selection == Selection::some) {
-        for_chosen_items(dialog, "(0 = fine input) asta n. ", frame.member_count(), start_page,
-                         input);
+        edit_chosen_items(dialog, "(0 = fine input) asta n. ", frame.member_count(), start_page,
+                          input);
         return;
     }
     const Range members = selection == Selection::all
@@ -122,29 +105,24 @@ void load_members(Dialog& dialog, Frame& frame, MemberLoadInput what) {
 }
 
 void input_member_loads(Dialog& dialog, Frame& frame) {
-    for (;;) {
+    const auto show_menu = [&] {
         dialog.clear();
         dialog.lines({
             "Carichi distribuiti sugli elementi asta :",
-            "",
             "input qni , qnj . . . . . . . . opz. 1",
             "input qni (qnj = qni) . . . . . opz. 2",
             "input qnj . . . . . . . . . . . opz. 3",
             "input qt  . . . . . . . . . . . opz. 4",
             "fine input  . . . . . . . . . . opz. 0",
         });
-        const MemberLoadInput what{dialog.ask_integer("", Range{0, 4})};
-        if (what == MemberLoadInput::none) {
-            return;
-        }
-        load_members(dialog, frame, what);
-    }
+    };
+    edit_chosen_items(dialog, "", static_cast<int>(MemberLoadInput::axial), show_menu,
+                      [&](int option) { load_members(dialog, frame, MemberLoadInput{option}); });
 }
 
 void input_panel_loads(Dialog& dialog, Frame& frame) {
     const auto input = [&](int number) {
         const std::string panel = "pannello n." + free_form(number);
-        dialog.line();
         frame.panels[number].load = {dialog.ask_real(panel + " : imposta  qx  [kg/ml] "),
                                      dialog.ask_real(panel + " : imposta  qy  [kg/ml] ")};
     };
@@ -159,7 +137,7 @@ void input_panel_loads(Dialog& dialog, Frame& frame) {
             input(number);
         }
     } else {
-        for_chosen_items(
+        edit_chosen_items(
             dialog, "(0 = fine input) pannello n. ", frame.panel_count(), [&] { dialog.clear(); },
             input);
     }
@@ -180,7 +158,7 @@ void input_force_distribution(Dialog& dialog, Frame& frame, int condition) {
 }  // namespace
 
 void input_nodal_loads(Dialog& dialog, Frame& frame) {
-    for (;;) {
+    const auto show_menu = [&] {
         dialog.clear();
         dialog.lines({
             "",
@@ -192,19 +170,17 @@ void input_nodal_loads(Dialog& dialog, Frame& frame) {
             "",
             "fine input . . . . . . . . .  opz. 0",
         });
-        const int component = dialog.ask_integer("", Range{0, load_components.size()});
-        if (component == 0) {
-            return;
-        }
+    };
+    edit_chosen_items(dialog, "", load_components.size(), show_menu, [&](int component) {
         input_load_component(dialog, frame, load_components[component]);
-    }
+    });
 }
 
 void input_distributed_loads(Dialog& dialog, Frame& frame) {
     frame.clear_distributed_loads();
     input_members_or_panels(
         dialog, frame,
-        {"Input carichi distribuiti agenti sugli elementi asta e pannello :", "",
+        {"Input carichi distribuiti agenti sugli elementi asta e pannello :",
          "input su elementi asta . . . . . . . . . .  opz. 1",
          "input su elementi pannello . . . . . . . .  opz. 2",
          "fine procedura di input  . . . . . . . . .  opz. 0"},

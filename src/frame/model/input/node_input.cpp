@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/model/dialogs/frame_prompts.hpp"
+#include "frame/model/dialogs/item_walk.hpp"
 
 namespace tirn {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 void input_position(Dialog& dialog, Frame& frame, int number) {
     Node& node = frame.nodes[number];
     const std::string n = free_form(number);
-    for (;;) {
+    while (true) {
         dialog.lines({"", "nodo n." + n + " ;  imposta :"});
         node.x = dialog.ask_real(" x( " + n + " ) ");
         node.y = dialog.ask_real(" y( " + n + " ) ");
@@ -45,34 +46,29 @@ void input_nodes(Dialog& dialog, Frame& frame, bool with_column_lines) {
 }
 
 void input_restraints(Dialog& dialog, Frame& frame) {
-    for (;;) {
+    const auto start_page = [&] {
         dialog.clear();
         dialog.line("definizione codici di vincolo :");
-        const int number =
-            dialog.ask_integer("(0 = fine input) nodo vincolato n.", Range{0, frame.node_count()});
-        if (number == 0) {
-            return;
-        }
+    };
+    const auto input = [&](int number) {
         dialog.locate(std::max(8, dialog.screen().cursor().row), 1);  // below any refused answers
         frame.nodes[number].restraint =
             ask_restraint(dialog, "imposta il codice di vincolo del nodo n." + free_form(number));
-    }
+    };
+    edit_chosen_items(dialog, "(0 = fine input) nodo vincolato n.", frame.node_count(), start_page,
+                      input);
 }
 
 void input_masters(Dialog& dialog, Frame& frame) {
-    dialog.clear();
-    dialog.line("operatore MASTER - SLAVE :");
-    for (;;) {
-        dialog.line();
-        const int number =
-            dialog.ask_integer("(0 = fine procedura) nodo n.", Range{0, frame.node_count()});
-        if (number == 0) {
-            return;
-        }
+    const auto input = [&](int number) {
         dialog.lines({"", "(0 : nodo libero , >0 : master = impalcato , <0 : master = nodo)"});
         frame.nodes[number].master =
             ask_master(dialog, "nodo" + free_form(number) + " : imposta il codice master ", frame);
-    }
+    };
+    dialog.clear();
+    dialog.lines({"operatore MASTER - SLAVE :", ""});
+    edit_chosen_items(
+        dialog, "(0 = fine procedura) nodo n.", frame.node_count(), [] {}, input);
 }
 
 void input_floor_masters(Dialog& dialog, Frame& frame) {

@@ -5,8 +5,6 @@
 namespace tirn {
 namespace {
 
-constexpr std::string_view prompt_indent = "   ";
-
 JobAnalysis ask_analysis(Dialog& dialog) {
     dialog.clear();
     dialog.lines({
@@ -34,8 +32,9 @@ bool ask_own_values(Dialog& dialog) {
 
 double ask_amplification(Dialog& dialog) {
     dialog.clear();
-    return ask_axial_amplification(
-        dialog, "(ai fini del calcolo della rigidezza assiale) [parametro sempre >0] ");
+    explain_axial_amplification(dialog);
+    return dialog.ask_real("(ai fini del calcolo della rigidezza assiale) [parametro sempre >0] ",
+                           is_positive);
 }
 
 /// A deformability analysis designs and draws nothing.
@@ -69,32 +68,51 @@ void show_options(Dialog& dialog, const Frame& frame) {
     dialog.line();
 }
 
-void edit_options(Dialog& dialog, Frame& frame) {
-    for (;;) {
-        show_options(dialog, frame);
-        const int number = dialog.ask_integer("[ 0 = nessuna modifica ] opzione da modificare n. ",
-                                              Range{0, screen_option_count});
-        if (number == 0) {
-            return;
-        }
-        if (number == amplification_option) {
-            frame.design_params.axial_amplification = ask_amplification(dialog);
-        } else {
-            toggle_option(frame.calc_options, number);
-        }
+void ask_own_options(Dialog& dialog, Frame& frame) {
+    double& amplification = frame.design_params.axial_amplification;
+    // Left at 0 by standards that were never set, it would rob the beams of their axial stiffness.
+    if (amplification <= 0) {
+        amplification = 1;
     }
+    edit_options(
+        dialog, frame.calc_options, screen_option_count, [&] { show_options(dialog, frame); },
+        [&] { amplification = ask_amplification(dialog); });
 }
 
-/// Lists the sets that exist and lets the user take one; nothing if none does or none is wanted.
+/// How the parameters of one kind of element are offered, or else asked for.
 template <class Params>
-std::optional<Params> offer_sets(Dialog& dialog, const ParameterSets<Params>& sets,
-                                 std::initializer_list<std::string_view> heading,
-                                 const Prompt& prompt) {
-    if (!any_defined_set(sets)) {
-        return std::nullopt;
-    }
+struct ParamsPage {
+    std::string_view title;
+    std::string_view names;
+    std::string_view units;
+    std::string_view set_prompt;
+    std::string_view request;
+    Params (*ask)(Dialog&, std::string_view indent);
+};
+
+constexpr ParamsPage<BeamParams> beam_page{
+    "       Parametri per il semiprogetto delle armature degli elementi trave :",
+    "tipo   sigmacamm.  sigmafamm.  n=Ef/Ec   d   taub1    taub0    a  (M. lim)  b",
+    "              [kg/cmq]                 [cm]     [kg/cmq]    (+ql^2/a) (-ql^2/b)",
+    "tipo parametri scelti  [ 0 = nessuno ] ",
+    "armatura travi a flessione e taglio , imposta  [kg e cm] :",
+    ask_beam_params,
+};
+
+constexpr ParamsPage<BendingParams> column_page{
+    "Parametri per il semiprogetto delle armature degli elementi pilastro :",
+    "tipo   sigmacamm.  sigmafamm.  n=Ef/Ec   d",
+    "              [kg/cmq]                 [cm]",
+    "tipo parametri scelti [ 0 = nessuno ] ",
+    "armatura pilastri a flessione composta , imposta [kg e cm] ",
+    ask_bending_params,
+};
+
+template <class Params>
+void list_defined_sets(Dialog& dialog, const ParamsPage<Params>& page,
+                       const ParameterSets<Params>& sets) {
     dialog.clear();
-    dialog.lines(heading);
+    dialog.lines({page.title, page.names, page.units});
     for (const int number : sets.numbers()) {
         if (is_defined_set(sets[number])) {
             print_parameter_row(
@@ -103,38 +121,20 @@ std::optional<Params> offer_sets(Dialog& dialog, const ParameterSets<Params>& se
                 {number}, sets[number]);
         }
     }
-    dialog.line();
-    return choose_parameter_set(dialog, prompt, sets);
 }
 
-BeamParams choose_beam_params(Dialog& dialog, const DesignDefaults& defaults) {
-    const auto chosen = offer_sets(
-        dialog, defaults.beam_sets,
-        {"       Parametri per il semiprogetto delle armature degli elementi trave :",
-         "tipo   sigmacamm.  sigmafamm.  n=Ef/Ec   d   taub1    taub0    a  (M. lim)  b",
-         "              [kg/cmq]                 [cm]     [kg/cmq]    (+ql^2/a) (-ql^2/b)"},
-        "tipo parametri scelti  [ 0 = nessuno ] ");
-    if (chosen) {
-        return *chosen;
+template <class Params>
+Params choose_params(Dialog& dialog, const ParamsPage<Params>& page,
+                     const ParameterSets<Params>& sets) {
+    if (any_defined_set(sets)) {
+        list_defined_sets(dialog, page, sets);
+        if (const auto set = choose_parameter_set(dialog, page.set_prompt, sets)) {
+            return *set;
+        }
     }
     dialog.clear();
-    dialog.line("armatura travi a flessione e taglio , imposta  [kg e cm] :");
-    return ask_beam_params(dialog, prompt_indent);
-}
-
-BendingParams choose_column_params(Dialog& dialog, const DesignDefaults& defaults) {
-    const auto chosen =
-        offer_sets(dialog, defaults.column_sets,
-                   {"Parametri per il semiprogetto delle armature degli elementi pilastro :",
-                    "tipo   sigmacamm.  sigmafamm.  n=Ef/Ec   d",
-                    "              [kg/cmq]                 [cm]"},
-                   "tipo parametri scelti [ 0 = nessuno ] ");
-    if (chosen) {
-        return *chosen;
-    }
-    dialog.clear();
-    dialog.line("armatura pilastri a flessione composta , imposta [kg e cm] ");
-    return ask_bending_params(dialog, prompt_indent);
+    dialog.line(page.request);
+    return page.ask(dialog, "   ");
 }
 
 }  // namespace
@@ -150,12 +150,12 @@ void ask_frame_options(Dialog& dialog, Frame& frame, const DesignDefaults& defau
         ask_deformability_options(dialog, frame);
         return;
     }
-    edit_options(dialog, frame);
+    ask_own_options(dialog, frame);
     if (options.design_beams) {
-        frame.design_params.beams = choose_beam_params(dialog, defaults);
+        frame.design_params.beams = choose_params(dialog, beam_page, defaults.beam_sets);
     }
     if (options.design_columns) {
-        frame.design_params.columns = choose_column_params(dialog, defaults);
+        frame.design_params.columns = choose_params(dialog, column_page, defaults.column_sets);
     }
 }
 

@@ -50,7 +50,7 @@ Profile ask_rectangle(Dialog& dialog) {
 
 Profile ask_tee(Dialog& dialog) {
     dialog.line("sezione del profilo a T   [tutti i dati in cm] :");
-    for (;;) {
+    while (true) {
         SectionShape shape;
         shape.web = dialog.ask_integer("  b      (spessore anima) ", widths);
         shape.height = dialog.ask_integer("  H             (altezza) ", heights);

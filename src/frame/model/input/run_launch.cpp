@@ -4,7 +4,7 @@ namespace tirn {
 namespace {
 
 RunMode ask_run_mode(Dialog& dialog) {
-    for (;;) {
+    while (true) {
         dialog.clear();
         dialog.lines({"", "Che cosa vuoi eseguire ?", "", "    1 = solo stampa",
                       "    2 = stampa + calcolo"});
@@ -35,7 +35,7 @@ void ask_series(Dialog& dialog, ChainState& state) {
     dialog.clear();
     state.current_job = dialog.ask_integer(
         "in quale file e' registrata la prima struttura da elaborare ", job_numbers);
-    for (;;) {
+    while (true) {
         dialog.line();
         state.last_job = dialog.ask_integer("e invece l'ultima ");
         if (Range{state.current_job, job_numbers.last}.contains(state.last_job)) {

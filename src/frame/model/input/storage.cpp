@@ -30,6 +30,7 @@ std::optional<Settings> load_settings(Dialog& dialog, std::string_view label,
         return read(dialog.machine().files, dialog.state());
     } catch (const Error& error) {
         if (error.is(ErrorNumber::file_not_found)) {
+            dialog.show_notice(std::string("ATTENZIONE : ") + error.what() + " !!!");
             return Settings{};
         }
         explain_failed_read(dialog, error, label);

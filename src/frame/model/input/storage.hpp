@@ -15,11 +15,11 @@ namespace tirn {
 bool load_job(Dialog& dialog, FrameModel& frame);
 void save_job(Dialog& dialog, const Frame& frame);
 
-/// An empty library when there is no file yet.
+/// A missing file is named, and gives an empty library.
 std::optional<SectionLibrary> load_section_library(Dialog& dialog);
 void save_section_library(Dialog& dialog, const SectionLibrary& library);
 
-/// Zeros when there is no file.
+/// A missing file is named, and gives zeros.
 std::optional<DesignDefaults> load_design_defaults(Dialog& dialog);
 
 }  // namespace tirn

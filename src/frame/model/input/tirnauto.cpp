@@ -68,7 +68,7 @@ bool require_stored_job(Dialog& dialog, std::string_view refusal) {
 
 /// Nothing when the user goes back to the main menu.
 std::optional<Program> choose_further_program(Dialog& dialog, ChainState& state) {
-    for (;;) {
+    while (true) {
         dialog.clear();
         dialog.lines({
             "",

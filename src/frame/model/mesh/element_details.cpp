@@ -3,19 +3,6 @@
 namespace tirn {
 namespace {
 
-CommonSubgrades ask_mesh_subgrades(Dialog& dialog) {
-    return ask_common_subgrades(
-        dialog, {{"la costante di sottofondo NORMALE e' uguale per tutte le aste",
-                  plain("costante NORMALE di sottofondo [kg/cmc] "),
-                  "la dimensione d'impronta NORMALE e' uguale per tutte le aste",
-                  plain("larghezza d'impronta NORMALE [m] ")},
-                 "vuoi tenere conto del comportamento TANGENZIALE",
-                 {"la costante di sottofondo TANGENZIALE e' uguale per tutte le aste",
-                  plain("costante TANGENZIALE di sottofondo [kg/cmc] "),
-                  "la dimensione d'impronta TANGENZIALE e' uguale per tutte le aste",
-                  plain("larghezza d'impronta TANGENZIALE [m] ")}});
-}
-
 /// The questions about one member after the other, under a heading that comes with the first.
 class DetailsPage {
 public:
@@ -52,11 +39,10 @@ private:
 
     void complete_codes(Member& member) {
         name_member();
-        if (member.code.is_valid()) {
-            dialog_.line("Codice elemento : " + free_form(member.code.number));
-        } else {
+        if (!member.code.is_valid()) {
             member.code = {dialog_.ask_integer(plain("Codice elemento "), element_codes)};
         }
+        dialog_.line("Codice elemento : " + free_form(member.code.number));
         if (member.profile != 0) {
             dialog_.line("Codice profilo :" + free_form(member.profile));
         } else {
@@ -68,8 +54,8 @@ private:
         name_member();
         if (member.kind() == ElementKind::rigid_ends) {
             dialog_.line("asta con conci rigidi");
-            member.offset_i.along = ask_offset_length(dialog_, plain("     imposta :  li  [m] "));
-            member.offset_j.along = ask_offset_length(dialog_, plain("     imposta :  lj  [m] "));
+            ask_rigid_ends(dialog_, member, plain("     imposta :  li  [m] "),
+                           plain("     imposta :  lj  [m] "));
         } else {
             dialog_.line("asta con conci eccentrici");
             ask_eccentric_ends(
@@ -99,25 +85,25 @@ private:
 
 }  // namespace
 
-MemberConstants ask_member_constants(Dialog& dialog) {
-    MemberConstants constants;
+ElementConstants ask_member_constants(Dialog& dialog) {
+    const ElementConstantTexts texts{
+        .profile = {"Il codice profilo e' costante (per tutte le aste)", plain("codice profilo ")},
+        .code = {"il codice elemento e' costante (per tutte le aste)", plain("Codice elemento ")},
+        .any_winkler = "vi sono aste alla Winkler (codice 9 o 10)",
+        .normal_constant = {"la costante di sottofondo NORMALE e' uguale per tutte le aste",
+                            plain("costante NORMALE di sottofondo [kg/cmc] ")},
+        .normal_width = {"la dimensione d'impronta NORMALE e' uguale per tutte le aste",
+                         plain("larghezza d'impronta NORMALE [m] ")},
+        .uses_tangential = "vuoi tenere conto del comportamento TANGENZIALE",
+        .tangential_constant = {"la costante di sottofondo TANGENZIALE e' uguale per tutte le aste",
+                                plain("costante TANGENZIALE di sottofondo [kg/cmc] ")},
+        .tangential_width = {"la dimensione d'impronta TANGENZIALE e' uguale per tutte le aste",
+                             plain("larghezza d'impronta TANGENZIALE [m] ")},
+        .accept_subgrade = is_not_negative,
+        .empty_lines = 1,
+    };
     dialog.clear();
-    if (dialog.ask_yes_no("Il codice profilo e' costante (per tutte le aste)")) {
-        dialog.line();
-        constants.profile = dialog.ask_integer(plain("codice profilo "), profile_numbers);
-    }
-    dialog.line();
-    bool has_winkler_members = false;
-    if (dialog.ask_yes_no("il codice elemento e' costante (per tutte le aste)")) {
-        constants.code = {dialog.ask_integer(plain("Codice elemento "), element_codes)};
-        has_winkler_members = constants.code.kind() == ElementKind::winkler;
-    } else {
-        has_winkler_members = dialog.ask_yes_no("vi sono aste alla Winkler (codice 9 o 10)");
-    }
-    if (has_winkler_members) {
-        constants.subgrades = ask_mesh_subgrades(dialog);
-    }
-    return constants;
+    return ask_element_constants(dialog, texts, /*has_members=*/true);
 }
 
 void complete_member_details(Dialog& dialog, Frame& frame, bool uses_tangential_subgrade) {
@@ -146,14 +132,15 @@ void ask_mesh_panels(Dialog& dialog, Mesh& mesh) {
     }
 }
 
-void ask_mesh_floor_masters(Dialog& dialog, Frame& frame) {
+void ask_floor_masters(Dialog& dialog, Frame& frame) {
     dialog.clear();
     for (int floor = frame.floor_count(); floor >= 1; --floor) {
         dialog.line();
-        frame.floors[floor].master_node = dialog.ask_integer(
-            plain("impalcato" + free_form(floor) + " : nodo master (caratteristico) [0 = impalcato" +
-                  free_form(floor) + " non collegato] "),
-            Range{0, frame.node_count()});
+        frame.floors[floor].master_node =
+            dialog.ask_integer(plain("impalcato" + free_form(floor) +
+                                     " : nodo master (caratteristico) [0 = impalcato" +
+                                     free_form(floor) + " non collegato] "),
+                               Range{0, frame.node_count()});
     }
 }
 

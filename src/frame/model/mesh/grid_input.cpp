@@ -100,9 +100,9 @@ bool confirm_abandon(Dialog& dialog) {
 
 }  // namespace
 
-Mesh define_new_structure(Dialog& dialog) {
-    Mesh mesh;
+void define_new_structure(Dialog& dialog, Mesh& mesh) {
     Frame& frame = mesh.frame;
+    frame = {};
     dialog.clear();
     frame.title = ask_title(dialog, "Introduci testo [max 250 car.]");
     frame.material_type = dialog.ask_integer("codice materiale ", material_numbers);
@@ -115,13 +115,13 @@ Mesh define_new_structure(Dialog& dialog) {
     dialog.line("massimo ordine d' impalcato al quale la struttura e' collegata");
     frame.floors.resize(dialog.ask_integer("(0 = struttura non collegata ad alcun impalcato) ",
                                            Range{0, max_floors}));
+    mesh.grid.drop_floors_above(frame.floor_count());
     mesh.column_numbering =
         dialog.ask_yes_no("vuoi definire la corrispondenza fra nodi e pilastri");
 
     frame.design_params.axial_amplification = 1;
     frame.calc_options = {
         .spare_12 = true, .analysis = JobAnalysis::deformability, .renumber_nodes = true};
-    return mesh;
 }
 
 bool grid_menu(Dialog& dialog, Mesh& mesh) {

@@ -5,8 +5,8 @@
 
 namespace tirn {
 
-/// Asks for the title, the position and the size of a frame that has no grid and no nodes yet.
-Mesh define_new_structure(Dialog& dialog);
+/// Starts a frame without nodes: asks for its title, position and size. The grid stays.
+void define_new_structure(Dialog& dialog, Mesh& mesh);
 
 /// The input of the alignments. False when the user abandons the structure.
 bool grid_menu(Dialog& dialog, Mesh& mesh);

@@ -16,7 +16,7 @@ constexpr MeshPhase::Texts member_texts{
 
 class MemberPhase final : public MeshPhase {
 public:
-    MemberPhase(Dialog& dialog, Mesh& mesh, const MemberConstants& constants)
+    MemberPhase(Dialog& dialog, Mesh& mesh, const ElementConstants& constants)
         : MeshPhase(dialog, mesh, member_texts), constants_(constants) {}
 
 private:
@@ -107,11 +107,13 @@ private:
 
     GridCommand ask_member_alignment(Sweep sweep) {
         if (sweep == Sweep::vertical) {
-            dialog_.line("Autogenerazione di aste su un allineamento parallelo all'asse Y (X=cost) :");
+            dialog_.line(
+                "Autogenerazione di aste su un allineamento parallelo all'asse Y (X=cost) :");
             return ask_alignment(sweep, "allineamento verticale n. ");
         }
         if (sweep == Sweep::horizontal) {
-            dialog_.line("Autogenerazione di aste su un allineamento parallelo all'asse X (Y=cost) :");
+            dialog_.line(
+                "Autogenerazione di aste su un allineamento parallelo all'asse X (Y=cost) :");
             return ask_alignment(sweep, "allineamento orizzontale n. ");
         }
         dialog_.lines({"Autogenerazione di aste consecutive su un allineamento",
@@ -134,14 +136,14 @@ private:
         return 0;
     }
 
-    MemberConstants constants_;
+    ElementConstants constants_;
     Member pattern_;  // of the last command
 };
 
 }  // namespace
 
 void generate_members(Dialog& dialog, Mesh& mesh) {
-    const MemberConstants constants = ask_member_constants(dialog);
+    const ElementConstants constants = ask_member_constants(dialog);
     MemberPhase phase(dialog, mesh, constants);
     do {
         while (!phase.is_complete()) {

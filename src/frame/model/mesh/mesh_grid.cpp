@@ -53,6 +53,18 @@ Node MeshGrid::node_at(Sweep sweep, int alignment, int crossing) const {
                                       : intersection(obliques[alignment], verticals[crossing]);
 }
 
+void MeshGrid::drop_floors_above(int floor_count) {
+    const auto drop = [&](auto& family) {
+        for (auto& alignment : family) {
+            if (alignment.floor > floor_count) {
+                alignment.floor = 0;
+            }
+        }
+    };
+    drop(horizontals);
+    drop(obliques);
+}
+
 Node floor_node(Point position, int floor, int column_line) {
     return {.x = position.x,
             .y = position.y,

@@ -53,6 +53,9 @@ struct MeshGrid {
 
     /// The node that belongs at a crossing: on its column line, and tied to its floor.
     Node node_at(Sweep sweep, int alignment, int crossing) const;
+
+    /// The alignments of higher floors are left on none.
+    void drop_floors_above(int floor_count);
 };
 
 /// A node that is the slave of its floor; on no floor, a free one.

@@ -63,16 +63,17 @@ private:
 
     void print_heading(Sweep sweep) {
         if (sweep == Sweep::vertical) {
-            dialog_.line(
-                "Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse y");
+            dialog_.lines(
+                {"Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse y",
+                 ""});
         } else if (sweep == Sweep::horizontal) {
-            dialog_.line(
-                "Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse x");
+            dialog_.lines(
+                {"Autogenerazione di nodi consecutivi su un allineamento parallelo all'asse x",
+                 ""});
         } else {
             dialog_.lines({"Autogenerazione di nodi consecutivi su un allineamento",
                            "obliquo rispetto agli assi X e Y"});
         }
-        dialog_.line();
     }
 
     int ask_count() {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "frame/model/files/job_files.hpp"
 #include "frame/model/mesh/element_details.hpp"
 #include "frame/model/mesh/grid_input.hpp"
@@ -9,33 +11,21 @@
 namespace tirn {
 namespace {
 
-int ask_mesh_job(Dialog& dialog) {
-    while (true) {
-        dialog.clear();
-        const int job = dialog.ask_integer(
-            "Su quale file vuoi operare   [ 0 o <RETURN> =  elenco file utilizzati ] ",
-            Range{0, job_numbers.last});
-        if (job != 0) {
-            return job;
-        }
-        dialog.clear();
-        list_data_files(dialog, frame_job_prefix, "");
-        dialog.wait_any_key();
-    }
-}
-
 void choose_mesh_job(Dialog& dialog, ChainState& state) {
-    name_current_job(state, frame_job_prefix, ask_mesh_job(dialog));
+    const JobQuestion question{
+        .prefix = frame_job_prefix,
+        .words = "Su quale file vuoi operare   [ 0 o <RETURN> =  elenco file utilizzati ] "};
+    name_current_job(state, frame_job_prefix, ask_job_number(dialog, question));
     state.last_job = state.current_job;
     dialog.set_text_screen();
 }
 
-/// Nothing when the user abandons the structure.
-std::optional<Frame> generate_frame(Dialog& dialog) {
-    Mesh mesh = define_new_structure(dialog);
+/// False when the user abandons the structure.
+bool generate_frame(Dialog& dialog, Mesh& mesh) {
+    define_new_structure(dialog, mesh);
     do {
         if (!grid_menu(dialog, mesh)) {
-            return std::nullopt;
+            return false;
         }
     } while (!generate_nodes(dialog, mesh));
     generate_restraints(dialog, mesh);
@@ -43,13 +33,8 @@ std::optional<Frame> generate_frame(Dialog& dialog) {
         generate_members(dialog, mesh);
     }
     ask_mesh_panels(dialog, mesh);
-    ask_mesh_floor_masters(dialog, mesh.frame);
-    return std::move(mesh.frame);
-}
-
-void write_mesh_files(const Files& files, const ChainState& state, const Frame& frame) {
-    replace_job_files(files, state, state.job_name, frame);
-    delete_job_reports(files, state, state.job_name);
+    ask_floor_masters(dialog, mesh.frame);
+    return true;
 }
 
 int mesh_main_menu(Dialog& dialog) {
@@ -68,13 +53,14 @@ Program tirnmesh(Machine& machine, ChainState& state, FrameModel& frame) {
     Dialog dialog(machine, state);
     dialog.set_text_screen();
     choose_mesh_job(dialog, state);
+    Mesh mesh;  // an abandoned structure leaves its grid to the next
     while (true) {
         switch (mesh_main_menu(dialog)) {
             case 1:
-                if (auto generated = generate_frame(dialog)) {
-                    frame.load(std::move(*generated));
+                if (generate_frame(dialog, mesh)) {
+                    frame.load(std::exchange(mesh, {}).frame);
                     dialog.show_wait_message();
-                    write_mesh_files(machine.files, state, frame);
+                    write_frame_file(machine.files, state, state.job_name, frame);
                     draw_final_mesh_scheme(dialog, state, frame);
                 }
                 break;

@@ -15,6 +15,17 @@ bool allows_count(Dialog& dialog, int count, Range valid, const char* items) {
 
 }  // namespace
 
+std::optional<NodePair> ask_node_pair(Dialog& dialog, const Prompt& h_prompt,
+                                      const Prompt& k_prompt, const Frame* frame) {
+    NodePair pair;
+    const auto accept = [&](int node) {
+        return !frame || node == 0 || (frame->nodes.has(node) && node != pair.h);
+    };
+    pair.h = dialog.ask_integer(h_prompt, accept);
+    pair.k = pair.h == 0 ? 0 : dialog.ask_integer(k_prompt, accept);
+    return pair.k == 0 ? std::nullopt : std::optional(pair);
+}
+
 std::string size_text(const Frame& frame) {
     return free_form(frame.node_count()) + "  aste =" + free_form(frame.member_count()) +
            "  pannelli =" + free_form(frame.panel_count());

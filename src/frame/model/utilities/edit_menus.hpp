@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/model/utilities/workbench.hpp"
@@ -17,7 +18,14 @@ struct NodePair {
     int k = 0;
 
     std::string text() const { return free_form(h) + " e " + free_form(k); }
+    bool are_two_nodes_of(const Frame& frame) const {
+        return frame.nodes.has(h) && frame.nodes.has(k) && h != k;
+    }
 };
+
+/// Nothing once either answer is 0. With a frame, each is asked until they are two of its nodes.
+std::optional<NodePair> ask_node_pair(Dialog& dialog, const Prompt& h_prompt,
+                                      const Prompt& k_prompt, const Frame* frame = nullptr);
 
 /// The three counts, to follow "nodi =".
 std::string size_text(const Frame& frame);

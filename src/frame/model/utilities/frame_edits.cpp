@@ -32,7 +32,8 @@ NodeReferences references_to_node(const Frame& frame, int node) {
     const auto is_its_slave = [&](const Node& other) { return other.master == -node; };
     const auto has_it_as_master = [&](const Floor& floor) { return floor.master_node == node; };
     return {numbers_where(frame.members, ends_there), numbers_where(frame.panels, has_corner_there),
-            numbers_where(frame.nodes, is_its_slave), numbers_where(frame.floors, has_it_as_master)};
+            numbers_where(frame.nodes, is_its_slave),
+            numbers_where(frame.floors, has_it_as_master)};
 }
 
 std::vector<int> find_members_between(const Frame& frame, int h, int k) {
@@ -42,11 +43,12 @@ std::vector<int> find_members_between(const Frame& frame, int h, int k) {
 }
 
 std::vector<int> find_panels(const Frame& frame, PanelCorners corners) {
-    return numbers_where(frame.panels, [&](const Panel& panel) { return panel.corners == corners; });
+    return numbers_where(frame.panels,
+                         [&](const Panel& panel) { return panel.corners == corners; });
 }
 
 int add_node(Frame& frame, const Node& node) {
-    frame.mark_changed();
+    frame.mark_structure_changed();
     return frame.nodes.push_back(node);
 }
 
@@ -69,7 +71,7 @@ void delete_node(Frame& frame, int node) {
     for (Floor& floor : frame.floors) {
         floor.master_node = renumbered(floor.master_node);
     }
-    frame.mark_changed();
+    frame.mark_structure_changed();
 }
 
 int change_column_code(Frame& frame, int old_line, int new_line) {
@@ -85,12 +87,12 @@ int change_column_code(Frame& frame, int old_line, int new_line) {
 
 void insert_member(Frame& frame, int number, const Member& member) {
     frame.members.insert(number, member);
-    frame.mark_changed();
+    frame.mark_structure_changed();
 }
 
 void delete_member(Frame& frame, int number) {
     frame.members.erase(number);
-    frame.mark_changed();
+    frame.mark_structure_changed();
 }
 
 void split_member(Frame& frame, int number, int node) {
@@ -103,12 +105,12 @@ void split_member(Frame& frame, int number, int node) {
 
 void add_panel(Frame& frame, const Panel& panel) {
     frame.panels.push_back(panel);
-    frame.mark_changed();
+    frame.mark_structure_changed();
 }
 
 void delete_panel(Frame& frame, int number) {
     frame.panels.erase(number);
-    frame.mark_changed();
+    frame.mark_structure_changed();
 }
 
 }  // namespace tirn

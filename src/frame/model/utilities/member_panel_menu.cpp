@@ -1,7 +1,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/model/dialogs/frame_prompts.hpp"
+#include "frame/model/dialogs/element_prompts.hpp"
 #include "frame/model/utilities/edit_menus.hpp"
 #include "frame/model/utilities/frame_edits.hpp"
 #include "platform/text.hpp"
@@ -14,18 +14,6 @@ constexpr const char* end_k_prompt = "Introduci l' estremo K ( 0 per uscire ) ";
 
 NodePair ends_of(const Member& member) {
     return {member.node_i, member.node_j};
-}
-
-/// Nothing once either answer is 0. With a frame, only two of its nodes are accepted.
-std::optional<NodePair> ask_ends(Dialog& dialog, const Prompt& h_prompt, const Prompt& k_prompt,
-                                 const Frame* frame = nullptr) {
-    NodePair ends;
-    const auto accept = [&](int node) {
-        return !frame || node == 0 || (frame->nodes.has(node) && node != ends.h);
-    };
-    ends.h = dialog.ask_integer(h_prompt, accept);
-    ends.k = ends.h == 0 ? 0 : dialog.ask_integer(k_prompt, accept);
-    return ends.k == 0 ? std::nullopt : std::optional(ends);
 }
 
 void report_members(Dialog& dialog, const Frame& frame, NodePair ends,
@@ -64,16 +52,13 @@ bool ask_member_details(Dialog& dialog, Member& member) {
             return true;
         case ElementKind::rigid_ends:
             dialog.line("asta con conci rigidi");
-            member.offset_i.along = ask_offset_length(dialog, plain("imposta li [m] "));
-            member.offset_j.along = ask_offset_length(dialog, plain("imposta lj [m] "));
+            ask_rigid_ends(dialog, member, plain("imposta li [m] "), plain("imposta lj [m] "));
             return true;
         case ElementKind::eccentric_ends:
             dialog.lines(
                 {"asta con conci eccentrici ; con riferimento alle convenzioni sui segni ,",
                  "imposta la lunghezza dei conci eccentrici"});
-            ask_eccentric_ends(dialog, member,
-                               {plain("   li t [m] "), plain("   li n [m] "), plain("   lj t [m] "),
-                                plain("   lj n [m] ")});
+            ask_eccentric_ends(dialog, member);
             return true;
         default: return false;
     }
@@ -105,7 +90,7 @@ void add_member(Workbench& bench) {
     if (number == 0 || !allows_elements(dialog, frame, 1)) {
         return;
     }
-    if (const auto ends = ask_ends(dialog, end_h_prompt, end_k_prompt, &frame)) {
+    if (const auto ends = ask_node_pair(dialog, end_h_prompt, end_k_prompt, &frame)) {
         const std::vector<int> members = find_members_between(frame, ends->h, ends->k);
         if (members.empty()) {
             ask_member_data(bench, number, *ends);
@@ -122,8 +107,8 @@ std::vector<NodePair> ask_members_to_delete(Dialog& dialog, int count) {
     std::vector<NodePair> list;
     for (const int item : Range{1, count}) {
         dialog.line("asta da eliminare H-K n. " + free_form(item));
-        const auto ends = ask_ends(dialog, "introduci il nodo estremo H ( 0 per uscire ) ",
-                                   "introduci il nodo estremo K ( 0 per uscire ) ");
+        const auto ends = ask_node_pair(dialog, "introduci il nodo estremo H ( 0 per uscire ) ",
+                                        "introduci il nodo estremo K ( 0 per uscire ) ");
         if (!ends) {
             return {};
         }
@@ -165,11 +150,11 @@ void find_member(Dialog& dialog, const Frame& frame) {
     while (true) {
         dialog.clear();
         dialog.lines({"", "Ricerca asta H-K :"});
-        const auto ends = ask_ends(dialog, end_h_prompt, end_k_prompt);
+        const auto ends = ask_node_pair(dialog, end_h_prompt, end_k_prompt);
         if (!ends) {
             return;
         }
-        if (frame.nodes.has(ends->h) && frame.nodes.has(ends->k) && ends->h != ends->k) {
+        if (ends->are_two_nodes_of(frame)) {
             dialog.show_wait_message();
             dialog.line();
             report_members(dialog, frame, *ends, find_members_between(frame, ends->h, ends->k));
@@ -180,28 +165,21 @@ void find_member(Dialog& dialog, const Frame& frame) {
     }
 }
 
-PanelCorners ask_corners(Dialog& dialog, const Frame& frame, const std::string& heading,
-                         Corners corners) {
+PanelCorners ask_corners(Dialog& dialog, const Frame& frame, const std::string& heading) {
     const auto show_heading = [&] {
         dialog.clear();
         dialog.lines({"", heading});
     };
-    return ask_panel_corners(dialog, frame.node_count(), show_heading, corners);
+    return ask_panel_corners(dialog, frame.node_count(), show_heading, Corners::any);
 }
 
 void ask_panel_data(Dialog& dialog, Frame& frame) {
     if (!allows_elements(dialog, frame, 1)) {
         return;
     }
-    if (frame.node_count() < min_panel_nodes) {
-        dialog.lines({"", "ATTENZIONE : un pannello richiede quattro nodi !!!!!"});
-        await_reading(dialog);
-        return;
-    }
     Panel panel{.material = frame.material_type};
     panel.corners = ask_corners(
-        dialog, frame,
-        "Pannello n." + free_form(frame.panel_count() + 1) + " ; imposta :", Corners::distinct);
+        dialog, frame, "Pannello n." + free_form(frame.panel_count() + 1) + " ; imposta :");
     panel.width = ask_panel_width(dialog, plain("larghezza L [m] "));
     panel.height = ask_panel_height(dialog, plain("altezza   H [m] "));
     panel.profile = dialog.ask_integer(plain("codice profilo "), profile_numbers);
@@ -211,8 +189,7 @@ void ask_panel_data(Dialog& dialog, Frame& frame) {
 }
 
 void ask_panel_to_delete(Dialog& dialog, Frame& frame) {
-    const PanelCorners corners =
-        ask_corners(dialog, frame, "Pannello da eliminare ; imposta :", Corners::any);
+    const PanelCorners corners = ask_corners(dialog, frame, "Pannello da eliminare ; imposta :");
     dialog.show_wait_message();
     dialog.line();
     const std::vector<int> panels = find_panels(frame, corners);

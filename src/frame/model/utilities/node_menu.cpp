@@ -104,17 +104,15 @@ std::optional<std::vector<NodePair>> try_insertion_places(Dialog& dialog, const 
     std::vector<NodePair> places;
     for (const int node : Range{frame.node_count() + 1, frame.node_count() + count}) {
         dialog.line("nuovo nodo n." + free_form(node) + " da inserire fra i nodi H e K");
-        NodePair& place = places.emplace_back();
-        for (const auto& [end, prompt] : {std::pair{&place.h, "   imposta H ( 0 per uscire ) "},
-                                          std::pair{&place.k, "   imposta K ( 0 per uscire ) "}}) {
-            *end = dialog.ask_integer(plain(prompt));
-            if (*end == 0) {
-                return none;
-            }
-            if (!frame.nodes.has(*end) || place.h == place.k) {
-                return std::nullopt;
-            }
+        const auto place = ask_node_pair(dialog, plain("   imposta H ( 0 per uscire ) "),
+                                         plain("   imposta K ( 0 per uscire ) "));
+        if (!place) {
+            return none;
         }
+        if (!place->are_two_nodes_of(frame)) {
+            return std::nullopt;
+        }
+        places.push_back(*place);
     }
     return places;
 }

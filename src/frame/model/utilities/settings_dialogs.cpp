@@ -1,5 +1,6 @@
 #include "frame/model/utilities/settings_dialogs.hpp"
 
+#include "frame/model/dialogs/item_walk.hpp"
 #include "frame/model/dialogs/parameter_prompts.hpp"
 
 namespace tirn {
@@ -61,16 +62,13 @@ void show_param_table(Dialog& dialog, const SetKind<Params>& kind,
 
 template <class Params>
 void edit_sets(Dialog& dialog, const SetKind<Params>& kind, ParameterSets<Params>& sets) {
-    while (true) {
-        show_param_table(dialog, kind, sets);
-        const int number = dialog.ask_integer(
-            "tipo di parametri da modificare [ 0 = nessuna modifica ] ", Range{0, sets.size()});
-        if (number == 0) {
-            return;
-        }
+    const auto edit = [&](int number) {
         dialog.line("tipo parametri n." + free_form(number) + " imposta [kg e cm] :");
         sets[number] = kind.ask(dialog, indent);
-    }
+    };
+    edit_chosen_items(
+        dialog, "tipo di parametri da modificare [ 0 = nessuna modifica ] ", sets.size(),
+        [&] { show_param_table(dialog, kind, sets); }, edit);
 }
 
 template <class Params>
@@ -124,26 +122,27 @@ void show_standard_options(Dialog& dialog, const DesignDefaults& defaults) {
     dialog.line();
 }
 
-void edit_standard_options(Dialog& dialog, DesignDefaults& defaults) {
-    CalcOptions& options = defaults.standard_options;
+double ask_standard_amplification(Dialog& dialog) {
     while (true) {
-        show_standard_options(dialog, defaults);
-        const int number = dialog.ask_integer("[ 0 = nessuna modifica ] opzione da modificare n. ",
-                                              Range{0, unlisted_option});
-        if (number == 0) {
-            return;
+        dialog.line();
+        explain_axial_amplification(dialog);
+        const double amplification =
+            dialog.ask_real("ai fini del calcolo della rigidezza assiale  [parametro sempre >0] ");
+        if (amplification > 0) {
+            return amplification;
         }
-        if (number == amplification_option) {
-            // The parameters of the beams and columns are dropped, and asked again if needed.
-            defaults.standard_params = {
-                .axial_amplification = ask_axial_amplification(
-                    dialog, "ai fini del calcolo della rigidezza assiale  [parametro sempre >0] ")};
-        } else if (number == unlisted_option) {
-            options.spare_13 = !options.spare_13;
-        } else {
-            toggle_option(options, number);
-        }
+        dialog.beep();
     }
+}
+
+void edit_standard_options(Dialog& dialog, DesignDefaults& defaults) {
+    // The parameters of the beams and columns are dropped, and asked again if they are needed.
+    const auto ask_amplification = [&] {
+        defaults.standard_params = {.axial_amplification = ask_standard_amplification(dialog)};
+    };
+    edit_options(
+        dialog, defaults.standard_options, unlisted_option,
+        [&] { show_standard_options(dialog, defaults); }, ask_amplification);
 }
 
 void show_print_options(Dialog& dialog, const PrintOptions& options) {
@@ -190,15 +189,10 @@ void show_design_defaults(Dialog& dialog, const DesignDefaults& defaults) {
 
 bool edit_print_options(Dialog& dialog, PrintOptions& options) {
     const auto switches = numbered_print_options(options);
-    for (bool changed = false;; changed = true) {
-        show_print_options(dialog, options);
-        const int number = dialog.ask_integer(
-            "[ 0 = nessuna correzione ] opzione da modificare n. ", Range{0, switches.size()});
-        if (number == 0) {
-            return changed;
-        }
-        *switches[number] = !*switches[number];
-    }
+    return edit_chosen_items(
+        dialog, "[ 0 = nessuna correzione ] opzione da modificare n. ", switches.size(),
+        [&] { show_print_options(dialog, options); },
+        [&](int number) { *switches[number] = !*switches[number]; });
 }
 
 }  // namespace tirn

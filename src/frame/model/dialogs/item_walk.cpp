@@ -1,6 +1,19 @@
-#include "frame/model/input/item_walk.hpp"
+#include "frame/model/dialogs/item_walk.hpp"
 
 namespace tirn {
+
+bool edit_chosen_items(Dialog& dialog, const Prompt& prompt, int count,
+                       const std::function<void()>& show_page,
+                       const std::function<void(int item)>& edit) {
+    for (bool any_chosen = false;; any_chosen = true) {
+        show_page();
+        const int item = dialog.ask_integer(prompt, Range{0, count});
+        if (item == 0) {
+            return any_chosen;
+        }
+        edit(item);
+    }
+}
 
 bool walk_items(Dialog& dialog, Range items, const ItemWalk& walk) {
     constexpr int next_key = 1;

@@ -6,7 +6,15 @@
 
 #include "shared/dialog.hpp"
 
+// The two ways of reaching numbered items: by their number, or one after the other.
+
 namespace tirn {
+
+/// Shows a page and edits the item, of `count`, whose number is answered, until the answer is 0.
+/// Says whether any was chosen.
+bool edit_chosen_items(Dialog& dialog, const Prompt& prompt, int count,
+                       const std::function<void()>& show_page,
+                       const std::function<void(int item)>& edit);
 
 /// Going through numbered items to correct them: key 1 passes to the next, key 10 leaves.
 struct ItemWalk {

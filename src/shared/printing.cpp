@@ -118,10 +118,10 @@ void end_graphics_page(Machine& machine, const Configuration& configuration) {
     }
 }
 
-void end_scheme_page(Machine& machine, const Configuration& configuration, bool printer_asked,
+void end_scheme_page(Machine& machine, const Configuration& configuration,
                      const std::vector<std::string>& heading) {
     machine.wait_seconds(configuration.printer_delay);
-    if (!printer_asked || !configuration.prints_pictures()) {
+    if (!configuration.prints_pictures()) {
         return;
     }
     send_line(machine, configuration, {PrinterCode::before_hard_copy});

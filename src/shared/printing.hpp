@@ -40,8 +40,8 @@ void print_picture(Machine& machine, const Configuration& configuration);
 
 /// Leaves a finished picture in view, and prints it when pictures go to the printer.
 void end_graphics_page(Machine& machine, const Configuration& configuration);
-/// The same for a scheme, printed under `heading` and only if the user has asked for it too.
-void end_scheme_page(Machine& machine, const Configuration& configuration, bool printer_asked,
+/// The same for a scheme, printed under `heading`.
+void end_scheme_page(Machine& machine, const Configuration& configuration,
                      const std::vector<std::string>& heading);
 
 }  // namespace tirn

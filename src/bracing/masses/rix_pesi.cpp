@@ -57,7 +57,7 @@ void show_mass_section(Dialog& dialog, const MassSection& section) {
     const Sheet sheet(dialog.screen(), state, {colours.drawing_colour_a, colours.drawing_colour_b},
                       {.file_name = false}, state.job_name);
     draw_mass_section(sheet, section, std::round(mass_section_width(section, sheet.scale())));
-    end_scheme_page(dialog.machine(), state, true, {});
+    end_scheme_page(dialog.machine(), state, {});
     dialog.set_text_screen();
 }
 

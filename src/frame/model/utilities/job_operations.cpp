@@ -75,7 +75,7 @@ void draw_job_scheme(Workbench& bench, const std::string& name, bool for_printer
 
 void print_scheme_page(Workbench& bench, const std::string& name) {
     end_scheme_page(
-        bench.dialog.machine(), bench.state, true,
+        bench.dialog.machine(), bench.state,
         {"", "   Schema strutturale    " + bench.state.data_folder + name, bench.frame.title});
 }
 

@@ -40,7 +40,13 @@ struct ElementRange {
 };
 
 /// The sizes of the column assembly's files, in blocks of 256 bytes; all 0 without an assembly.
-using AssemblyBlocks = NumberedArray<int, 3>;
+struct AssemblyBlocks {
+    int sizes_file = 0;
+    int index_file = 0;
+    int column_files = 0;
+
+    friend bool operator==(AssemblyBlocks, AssemblyBlocks) = default;
+};
 
 /// Bracing elements tied together by rigid floors, and the forces on those floors.
 struct Building {

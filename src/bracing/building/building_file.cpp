@@ -29,6 +29,10 @@ void remove_building_files(const Files& files, const Configuration& configuratio
 
 }  // namespace
 
+bool building_exists(const Files& files, const Configuration& folders, std::string_view name) {
+    return files.exists(folders.data_folder + building_file_name(name));
+}
+
 Building read_building_file(const Files& files, std::string_view path) {
     RecordReader file(files, path);
     Building building;
@@ -44,9 +48,7 @@ Building read_building_file(const Files& files, std::string_view path) {
         floor.permanent_forces = read_force(file);
     }
     building.eccentricity = file.real();
-    for (int& blocks : building.assembly_blocks) {
-        blocks = file.integer();
-    }
+    building.assembly_blocks = {file.integer(), file.integer(), file.integer()};
     building.distribution_done = file.integer() == 1;
     return building;
 }
@@ -63,13 +65,12 @@ void write_building_file(const Files& files, std::string_view path, const Buildi
     for (const auto& floor : building.floors) {
         write_force(file, floor.permanent_forces);
     }
-    const auto& blocks = building.assembly_blocks;
+    const auto [sizes, index, columns] = building.assembly_blocks;
     if (layout == TrailerLayout::one_line) {
-        file.record(building.eccentricity, blocks[1], blocks[2], blocks[3],
-                    building.distribution_done);
+        file.record(building.eccentricity, sizes, index, columns, building.distribution_done);
     } else {
-        file.record(building.eccentricity, blocks[1], blocks[2]);
-        file.record(blocks[3]);
+        file.record(building.eccentricity, sizes, index);
+        file.record(columns);
         file.record(building.distribution_done);
     }
     files.write(path, file.bytes());

@@ -6,12 +6,12 @@
 #include "platform/files.hpp"
 #include "shared/configuration.hpp"
 
-// The building file. That of the building in hand is `state.data_folder + state.job_name`.
-
 namespace tirn::bracing {
 
 /// How the five items after the forces are laid out; the distribution spreads them.
 enum class TrailerLayout { one_line, three_lines };
+
+bool building_exists(const Files& files, const Configuration& folders, std::string_view name);
 
 /// Element numbers come back within 0..9999 and the floor count within 1..20, or this throws.
 Building read_building_file(const Files& files, std::string_view path);

@@ -23,7 +23,8 @@ bool is_numbered(std::string_view name, std::string_view prefix) {
            name.find_first_not_of("0123456789", prefix.size()) >= prefix.size() + digits;
 }
 
-/// The folders of the configuration may all be one, so every file of the suite counts.
+/// The folders of the configuration may all be one, so every file of the suite counts. Saving a
+/// frame deletes whatever starts like its pictures, with "T" and its number.
 bool belongs_to_suite(std::string_view name) {
     for (const auto settings : {"TIRN", "TIRN-PRO", "VEXARI", "ERROR"}) {
         if (name == settings) {
@@ -56,20 +57,12 @@ std::optional<std::string> building_name_from(std::string_view answer) {
     return name;
 }
 
-std::optional<std::string> ask_building_name(Dialog& dialog, std::string_view question) {
-    dialog.clear();
-    while (true) {
-        dialog.line(question);
-        const std::string answer = dialog.ask_text(plain(""));
-        if (answer.empty()) {
-            return std::nullopt;
-        }
-        if (auto name = building_name_from(answer)) {
-            return name;
-        }
-        dialog.beep();
-        dialog.lines({"     Nome non valido o riservato ad altri file del package !!!", ""});
-    }
+std::string spelled_as_stored(const Files& files, const Configuration& folders,
+                              const std::string& name) {
+    const std::string path = files.native_path(folders.data_folder + building_file_name(name));
+    const std::string file_name = path.substr(path.rfind('/') + 1);
+    const std::string stored = file_name.substr(0, file_name.rfind('.'));
+    return upper_case(stored) == upper_case(name) ? stored : name;
 }
 
 std::string building_file_name(std::string_view name) {
@@ -78,6 +71,10 @@ std::string building_file_name(std::string_view name) {
 
 std::string building_name(const CommonState& state) {
     return state.job_name.substr(0, state.job_name.rfind('.'));
+}
+
+std::string building_path(const CommonState& state) {
+    return state.data_folder + state.job_name;
 }
 
 std::string result_file_name(std::string_view folder, const CommonState& state,

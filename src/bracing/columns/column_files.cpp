@@ -160,7 +160,7 @@ AssemblyBlocks ColumnFiles::write_sizes(const ColumnIndex& index) const {
         column_blocks += blocks;
     }
     files_.write(path(sizes_extension), file.bytes());
-    return {{blocks_for(8 * count + 8), blocks_for(16 * count + 24), column_blocks}};
+    return {blocks_for(8 * count + 8), blocks_for(16 * count + 24), column_blocks};
 }
 
 void ColumnFiles::remove_all() const {

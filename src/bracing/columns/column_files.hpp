@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "bracing/columns/building_column.hpp"
 #include "bracing/building/building.hpp"
+#include "bracing/columns/building_column.hpp"
 #include "frame/run/archive/column_force_file.hpp"
 #include "platform/files.hpp"
 #include "shared/chain_state.hpp"

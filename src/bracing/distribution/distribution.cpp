@@ -9,9 +9,6 @@
 namespace tirn::bracing {
 namespace {
 
-constexpr int condition_without_rotation_x = 1;
-constexpr int condition_without_rotation_y = 2;
-
 using Freedom = double FloorVector::*;
 constexpr std::array<Freedom, 3> all_freedoms{&FloorVector::x, &FloorVector::y,
                                               &FloorVector::rotation};
@@ -206,7 +203,8 @@ std::optional<Distribution> distribute_forces(const Building& building,
     auto distribution = system.solve(elements, std::move(loads));
     if (distribution) {
         for (const int element : elements.numbers()) {
-            deduct_own_actions(distribution->shares[element][1], elements[element]);
+            deduct_own_actions(distribution->shares[element][permanent_condition],
+                               elements[element]);
         }
     }
     return distribution;

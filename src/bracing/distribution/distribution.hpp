@@ -46,11 +46,16 @@ struct Distribution {
     Numbered<ElementShares> shares;  // by element
 };
 
+inline constexpr int permanent_condition = 1;
+
 /// For the building's one, three or four load conditions. The first includes what the elements' own
 /// loads do to the floors, and their shares leave that out again. Nothing when a floor can slide or
 /// turn.
 std::optional<Distribution> distribute_forces(const Building& building,
                                               const Numbered<BracingElement>& elements);
+
+inline constexpr int condition_without_rotation_x = 1;
+inline constexpr int condition_without_rotation_y = 2;
 
 /// For the alternating Fx and for the alternating Fy, with floors that cannot turn.
 std::optional<Distribution> distribute_without_rotation(const Building& building,

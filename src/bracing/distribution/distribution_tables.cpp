@@ -89,7 +89,7 @@ void print_floor_actions(TextOutput& report, const Building& building) {
 }
 
 void print_permanent_resultants(TextOutput& report, const Distribution& distribution) {
-    const FloorTable& loads = distribution.loads[1];
+    const FloorTable& loads = distribution.loads[permanent_condition];
     report.line("risultante azioni permanenti (Mz riferito al baricentro dell'impalcato)");
     report.line("piano            Fx [kg]       Fy [kg]     Mz [kgcm]");
     for (int floor = loads.size(); floor >= 1; --floor) {
@@ -114,7 +114,7 @@ void print_displacements(TextOutput& report, const Distribution& distribution) {
 void print_displacements_without_rotation(TextOutput& report, const Distribution& distribution) {
     report.lines({"Ipotesi di rotazione impedita degli impalcati : Spostamenti e Rotazioni", ""});
     for (const int condition : distribution.displacements.numbers()) {
-        const char* const axis = condition == 1 ? "x" : "y";
+        const char* const axis = condition == condition_without_rotation_x ? "x" : "y";
         report.line(R"(        condizione di carico n. # : forze F\\ (ondulatorie secondo \\))",
                     condition, axis, axis);
         print_displacement_table(report, distribution.displacements[condition]);
@@ -140,9 +140,11 @@ void print_centres_of_stiffness(TextOutput& report, const Distribution& without_
     report.lines({"", "",
                   "Intensita' delle azioni orizzontali e coordinate dei Centri di Rigidezza :", "",
                   "piano        Fx [kg]          Fy [kg]          x [m]          y [m]"});
-    for (int floor = without_rotation.loads[1].size(); floor >= 1; --floor) {
-        const double fx = without_rotation.loads[1][floor].x;
-        const double fy = without_rotation.loads[2][floor].y;
+    const FloorTable& along_x = without_rotation.loads[condition_without_rotation_x];
+    const FloorTable& along_y = without_rotation.loads[condition_without_rotation_y];
+    for (int floor = along_x.size(); floor >= 1; --floor) {
+        const double fx = along_x[floor].x;
+        const double fy = along_y[floor].y;
         const auto [x, y] = centre_of_stiffness(without_rotation, floor);
         if (x && y) {
             report.line(" ##          +######          +######     +###.######    +###.######",

@@ -1,10 +1,8 @@
 #include "bracing/distribution/element_files.hpp"
 
-#include <algorithm>
-
+#include "bracing/building/stored_elements.hpp"
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/job_files.hpp"
-#include "shared/chain_state.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -29,21 +27,18 @@ ElementFault fault_of(const FloorMatrixFile& file, int kind, const Building& bui
 class ElementReader {
 public:
     ElementReader(const Files& files, const Configuration& folders, const Building& building)
-        : files_(files),
-          folder_(folders.data_folder),
-          building_(building),
-          names_(files.list(folder_, "*.*")) {}
+        : files_(files), folders_(folders), building_(building) {}
 
     void read_family(ElementFamily family, std::string_view prefix, ElementRange range) {
         if (!range.present()) {
             return;
         }
         FamilyFiles found{family};
-        for (const int number : range.numbers()) {
-            const std::string name = numbered_name(prefix, number);
-            if (family == ElementFamily::frame ? has_frame_files(name)
-                                               : exists(name + floor_matrix_extension)) {
-                found.files.push_back(read_element(family, name));
+        for (const StoredElement& stored : find_stored_elements(files_, folders_, prefix, range)) {
+            if (family == ElementFamily::frame && !stored.has_floor_files()) {
+                elements_.missing_files.push_back(stored.missing_file());
+            } else if (stored.has_matrix) {
+                found.files.push_back(read_element(family, stored.name));
             }
         }
         elements_.families.push_back(std::move(found));
@@ -52,22 +47,8 @@ public:
     BuildingElements take() { return std::move(elements_); }
 
 private:
-    bool exists(const std::string& name) const { return std::ranges::binary_search(names_, name); }
-
-    bool has_frame_files(const std::string& name) {
-        const std::string forces = name + floor_force_extension;
-        const std::string matrix = name + floor_matrix_extension;
-        if (exists(forces) && exists(matrix)) {
-            return true;
-        }
-        if (exists(name) || exists(forces) || exists(matrix)) {
-            elements_.missing_files.push_back(exists(matrix) ? forces : matrix);
-        }
-        return false;
-    }
-
     ElementFile read_element(ElementFamily family, const std::string& name) {
-        const std::string path = folder_ + name;
+        const std::string path = folders_.data_folder + name;
         const auto stored = read_floor_matrix_file(files_, path + floor_matrix_extension);
         const int kind = family == ElementFamily::generic ? stored.element_kind : line_kind;
         ElementFile file{name, fault_of(stored, kind, building_)};
@@ -84,9 +65,8 @@ private:
     }
 
     const Files& files_;
-    const std::string& folder_;
+    const Configuration& folders_;
     const Building& building_;
-    std::vector<std::string> names_;  // a range may hold thousands of numbers, and few files
     BuildingElements elements_;
 };
 

@@ -1,7 +1,9 @@
 #include "bracing/building/building_file.hpp"
-#include "bracing/building/distribution_report.hpp"
+#include "bracing/building/building_name.hpp"
+#include "bracing/distribution/distribution_report.hpp"
 #include "bracing/distribution/distribution_tables.hpp"
 #include "bracing/programs.hpp"
+#include "frame/model/files/floor_files.hpp"
 #include "frame/run/error_log.hpp"
 #include "frame/run/interruption.hpp"
 #include "frame/run/waiting_screen.hpp"
@@ -36,7 +38,7 @@ private:
 };
 
 void DistributionRun::run() {
-    const std::string path = state_.data_folder + state_.job_name;
+    const std::string path = building_path(state_);
     report_.line("File : " + path);
     Building building = read_building_file(machine_.files, path);
     print_floor_actions(report_, building);
@@ -74,12 +76,11 @@ void DistributionRun::run() {
 
 void DistributionRun::report_error(const std::string& message) {
     machine_.beep();
-    report_.line(message);
-    log_.append_error_log(message);
+    log_.report_error(report_, message);
 }
 
 void DistributionRun::report_fault(const ElementFile& file) {
-    const std::string name = file.name + ".MAT";
+    const std::string name = file.name + floor_matrix_extension;
     switch (file.fault) {
         case ElementFault::none: break;
         case ElementFault::matrix_not_computed:

@@ -1,9 +1,9 @@
+#include "bracing/building/building_file.hpp"
 #include "bracing/building/building_name.hpp"
-#include "bracing/building/refusals.hpp"
+#include "bracing/building/package_dialogs.hpp"
 #include "bracing/manager/building_graphics.hpp"
 #include "bracing/manager/building_reports.hpp"
 #include "bracing/programs.hpp"
-#include "platform/text.hpp"
 #include "shared/manager/manager_menu.hpp"
 
 namespace tirn::bracing {
@@ -43,8 +43,7 @@ std::optional<std::string> ask_stored_building(Dialog& dialog) {
             if (!list_buildings(dialog)) {
                 return std::nullopt;
             }
-        } else if (dialog.machine().files.exists(dialog.state().data_folder +
-                                                 building_file_name(*name))) {
+        } else if (building_exists(dialog.machine().files, dialog.state(), *name)) {
             return name;
         } else {
             dialog.line("il file " + *name + " NON esiste ");
@@ -94,8 +93,7 @@ bool BracingManager::choose_building() {
     if (!name) {
         return false;
     }
-    overwrite(state_.heading_line2, 62, fitted("   File : " + *name, Screen::columns));
-    dialog_.draw_screen_frame();
+    show_in_heading(dialog_, state_, "   File : " + *name);
     dialog_.show_wait_box("SCANNING DISC");
     graphics_.scan(*name);
     reports_.scan(*name);

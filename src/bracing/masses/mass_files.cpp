@@ -1,8 +1,7 @@
 #include "bracing/masses/mass_files.hpp"
 
-#include "bracing/building/refusals.hpp"
+#include "bracing/building/package_dialogs.hpp"
 #include "frame/model/dialogs/data_listing.hpp"
-#include "platform/text.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -32,8 +31,7 @@ void read_list(Dialog& dialog, CommonState& state, std::optional<MassList>& list
     if (name && attempt(dialog, [&] {
             list = read_mass_list(dialog.machine().files, path_of(dialog, *name));
         })) {
-        overwrite(state.heading_line2, 62, "    File : " + *name);
-        dialog.draw_screen_frame();
+        show_in_heading(dialog, state, "    File : " + *name);
     }
 }
 

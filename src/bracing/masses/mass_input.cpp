@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bracing/building/building_input.hpp"
+#include "bracing/building/package_dialogs.hpp"
 #include "bracing/masses/mass_reports.hpp"
 #include "platform/text.hpp"
 

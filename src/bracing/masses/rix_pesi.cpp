@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "bracing/building/building_name.hpp"
-#include "bracing/building/refusals.hpp"
+#include "bracing/building/package_dialogs.hpp"
 #include "bracing/masses/mass_files.hpp"
 #include "bracing/masses/mass_input.hpp"
 #include "bracing/masses/mass_reports.hpp"

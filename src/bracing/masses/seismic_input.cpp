@@ -1,6 +1,7 @@
 #include "bracing/masses/seismic_input.hpp"
 
-#include "bracing/building/building_input.hpp"
+#include "bracing/building/building.hpp"
+#include "bracing/building/package_dialogs.hpp"
 #include "bracing/masses/mass_input.hpp"
 #include "bracing/masses/mass_reports.hpp"
 

@@ -25,6 +25,14 @@ void ErrorLog::append_error_log(std::string_view message, std::string_view detai
     ++state_.error_count;
 }
 
+void ErrorLog::report_error(TextOutput& report, std::string_view message, std::string_view detail) {
+    report.line(message);
+    if (!detail.empty()) {
+        report.line(detail);
+    }
+    append_error_log(message, detail);
+}
+
 void ErrorLog::write_entry(std::string_view message, std::string_view detail) {
     const auto path = state_.data_folder + "ERROR.TXT";
     const auto now = machine_.clock.now();

@@ -4,6 +4,7 @@
 
 #include "platform/machine.hpp"
 #include "shared/chain_state.hpp"
+#include "shared/text_output.hpp"
 
 namespace tirn {
 
@@ -15,6 +16,8 @@ public:
 
     /// Logs an error of one or two lines, and adds 1 to `error_count`.
     void append_error_log(std::string_view message, std::string_view detail = "");
+    /// The same, and prints the lines on the report channel too.
+    void report_error(TextOutput& report, std::string_view message, std::string_view detail = "");
     /// Logs a line about the errors before it, which does not count as one more.
     void append_summary(std::string_view message) { write_entry(message, ""); }
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "bracing/building/distribution_report.hpp"
+#include "bracing/distribution/distribution_report.hpp"
 #include "bracing/drawings/building_pictures.hpp"
 #include "bracing/drawings/drawn_building.hpp"
 #include "bracing/drawings/plan_sections.hpp"

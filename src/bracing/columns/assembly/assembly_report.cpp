@@ -54,8 +54,8 @@ void print_frame_bearing(TextOutput& report, std::string_view frame_name,
 }
 
 void print_assembled_column(TextOutput& report, const BuildingColumn& column) {
-    report.line("pilastro n." + free_form(column.number) + " max ordine :" +
-                free_form(column.storeys.size()));
+    report.line("pilastro n." + free_form(column.number) +
+                " max ordine :" + free_form(column.storeys.size()));
     report.line("assemblato");
     if (column.angle) {
         report.line("angolo alfa pil=+###.###  [deg]  sezioni archiviate :",

@@ -41,11 +41,8 @@ void add_forces(Numbered<BiaxialForces>& sum, const Numbered<ColumnEndForces>& i
 
 }  // namespace
 
-FrameBearing::FrameBearing(const FrameColumnForces& frame) : alpha(upright_angle) {
-    if (frame.frame_sin != 0 || frame.frame_cos != 0) {  // without a line, it is taken along y
-        sin = frame.frame_sin;
-        cos = frame.frame_cos;
-    }
+FrameBearing::FrameBearing(const FrameColumnForces& frame)
+    : sin(frame.frame_sin), cos(frame.frame_cos), alpha(upright_angle) {
     if (cos != 0) {
         const double slope_angle = std::atan(sin / cos);
         alpha = slope_angle < 0 ? slope_angle + std::numbers::pi : std::abs(slope_angle);
@@ -56,7 +53,8 @@ std::vector<int> merge_column_list(std::vector<ArchivedColumn>& list,
                                    std::span<const ArchivedColumn> frame_columns) {
     std::vector<int> incoherent;
     for (const ArchivedColumn& added : frame_columns) {
-        const auto place = std::ranges::lower_bound(list, added.column, {}, &ArchivedColumn::column);
+        const auto place =
+            std::ranges::lower_bound(list, added.column, {}, &ArchivedColumn::column);
         if (place == list.end() || place->column != added.column) {
             list.insert(place, added);
         } else if (place->highest_order != added.highest_order) {

@@ -12,9 +12,9 @@ namespace tirn::bracing {
 
 /// How a frame lies in the plan.
 struct FrameBearing {
-    double sin = 1;  // of the frame's own x axis, with which its moments turn
-    double cos = 0;
-    double alpha = 0;  // rad, of its line: from 0 up to 180 degrees
+    double sin;  // of the frame's own x axis, with which its moments turn
+    double cos;
+    double alpha;  // rad, of its line: from 0 up to 180 degrees
 
     explicit FrameBearing(const FrameColumnForces& frame);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bracing/building/building_name.hpp"
+#include "bracing/building/stored_elements.hpp"
 #include "bracing/columns/assembly/assembly_report.hpp"
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/job_files.hpp"
@@ -24,15 +26,15 @@ public:
     }
 
     std::optional<FrameArchives> run() {
-        const std::vector<std::string> names = existing_frames();
-        check_calculations(names);
+        const std::vector<StoredElement> frames = frames_to_assemble();
+        check_calculations(frames);
         if (log_.errors() > 0) {
             return std::nullopt;
         }
-        report_.lines({"file reference : " + state_.data_folder + state_.job_name, "",
+        report_.lines({"file reference : " + building_path(state_), "",
                        "Assemblaggio sollecitazioni dei pilastri :", ""});
-        for (const std::string& name : names) {
-            take_archive(name);
+        for (const StoredElement& frame : frames) {
+            take_archive(frame.name);
         }
         if (log_.errors() > 0) {
             return std::nullopt;
@@ -43,34 +45,41 @@ public:
     }
 
 private:
-    std::vector<std::string> existing_frames() const {
-        std::vector<std::string> names;
-        for (const int job : building_.bracing.numbers()) {
-            if (const std::string name = frame_file_name(job);
-                frame_job_exists(files_, state_, name)) {
-                names.push_back(name);
-            }
-        }
-        return names;
+    /// Also one that took a share of the forces and has lost its data file: its columns would
+    /// otherwise be missed in silence.
+    std::vector<StoredElement> frames_to_assemble() const {
+        auto frames = find_stored_elements(files_, state_, frame_job_prefix, building_.bracing);
+        std::erase_if(frames, [](const StoredElement& frame) {
+            return !frame.has_data && !frame.has_floor_files();
+        });
+        return frames;
     }
 
-    void check_calculations(const std::vector<std::string>& names) {
+    void check_calculations(const std::vector<StoredElement>& frames) {
         if (!building_.distribution_done) {
             fail("ATTENZIONE : ripartizione non ancora eseguita !!!");
         }
         std::vector<int> condition_counts;
-        for (const std::string& name : names) {
-            const FloorForceFile forces =
-                read_floor_force_file(files_, state_.data_folder + name + floor_force_extension);
+        for (const StoredElement& frame : frames) {
+            if (const std::string missing = frame.missing_file(); !missing.empty()) {
+                fail("ATTENZIONE : manca il file " + missing + " !!!");
+                continue;
+            }
+            const FloorForceFile forces = read_floor_force_file(
+                files_, state_.data_folder + frame.name + floor_force_extension);
             if (forces.analysis_type != AnalysisType::calculation) {
-                fail_uncalculated(name);
+                fail_uncalculated(frame.name);
             }
             condition_counts.push_back(forces.load_condition_count);
         }
-        if (names.empty()) {
+        if (frames.empty()) {
             fail("ATTENZIONE : non esistono i controventi !!!!");
-            return;
+        } else if (!condition_counts.empty()) {
+            check_condition_counts(condition_counts);
         }
+    }
+
+    void check_condition_counts(const std::vector<int>& condition_counts) {
         if (std::ranges::min(condition_counts) != std::ranges::max(condition_counts)) {
             fail(not_calculated, "TUTTI per lo stesso numero di condizioni di carico !!!");
         }
@@ -94,6 +103,10 @@ private:
             fail_uncalculated(name);  // the archive is that of an earlier run
             return;
         }
+        if (forces.frame_sin == 0 && forces.frame_cos == 0) {
+            fail("ATTENZIONE : la giacitura del controvento " + name + " non e' definita !!!");
+            return;
+        }
         for (const int column : merge_column_list(archives_.index.columns, forces.columns)) {
             report_.line("pilastro " + free_form(column) + " : incoerenza del massimo ordine !!!");
         }
@@ -106,11 +119,7 @@ private:
     }
 
     void fail(std::string_view message, std::string_view detail = "") {
-        report_.line(message);
-        if (!detail.empty()) {
-            report_.line(detail);
-        }
-        log_.append_error_log(message, detail);
+        log_.report_error(report_, message, detail);
     }
 
     const Files& files_;

@@ -24,7 +24,8 @@ struct FrameArchives {
 };
 
 /// Checks that every frame has been calculated for the distribution in force, reads its column
-/// forces, and lists the columns in the report. Nothing after an error, which is printed and logged.
+/// forces, and lists the columns in the report. Nothing after an error, which is printed and
+/// logged.
 std::optional<FrameArchives> gather_frame_archives(Machine& machine, ChainState& state,
                                                    const Building& building, TextOutput& report);
 

@@ -41,18 +41,17 @@ std::map<int, BuildingColumn> assemble_columns(const FrameArchives& archives, Re
 /// assembled, then reviewed.
 bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
     Machine& machine = dialog.machine();
-    const std::string building_path = state.data_folder + state.job_name;
     read_print_options(machine.files, state);
-    Building building = read_building_file(machine.files, building_path);
+    Building building = read_building_file(machine.files, building_path(state));
     auto archives = gather_frame_archives(machine, state, building, report);
     if (!archives) {
         return false;
     }
 
     const ColumnFiles files(machine.files, state);
-    if (building.assembly_blocks[1] != 0) {
+    if (building.assembly_blocks.sizes_file != 0) {
         building.assembly_blocks = {};
-        write_building_file(machine.files, building_path, building);
+        write_building_file(machine.files, building_path(state), building);
         files.remove_all();
     }
     auto columns = assemble_columns(*archives, report, state.print_options.archived_forces);
@@ -61,7 +60,7 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
     }
     files.write_index(archives->index);
     building.assembly_blocks = files.write_sizes(archives->index);
-    write_building_file(machine.files, building_path, building);
+    write_building_file(machine.files, building_path(state), building);
 
     for (auto& [number, column] : columns) {
         review_column(dialog, column);

@@ -1,12 +1,12 @@
-#include <functional>
 #include <optional>
 
 #include "bracing/building/building_file.hpp"
+#include "bracing/building/building_name.hpp"
+#include "bracing/building/package_dialogs.hpp"
 #include "bracing/columns/manager/column_run.hpp"
 #include "bracing/columns/manager/section_correction.hpp"
 #include "bracing/programs.hpp"
 #include "frame/model/dialogs/error_notice.hpp"
-#include "frame/run/interruption.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -46,13 +46,13 @@ public:
 
     Program run() {
         dialog_.draw_screen_frame();
-        if (!attempt([&] { read_building(); })) {
+        if (!attempt(dialog_, [&] { read_building(); })) {
             return Program::rix_auto;
         }
         if (has_assembly_files()) {
-            attempt([&] { index_ = files_.read_index(); });
+            attempt(dialog_, [&] { index_ = files_.read_index(); });
         }
-        for (;;) {
+        while (true) {
             switch (const int key = ask_key()) {
                 case assemble: return leave_for(Program::rix_asse);
                 case to_frames:
@@ -61,33 +61,19 @@ public:
                 case to_reports: return leave_for(Program::rix_rel);
                 case to_masses: return leave_for(Program::rix_pesi);
                 case exit_key: return leave_for(Program::rix_auto);
-                default: attempt([&] { work_on_columns(key); });
+                default: attempt(dialog_, [&] { work_on_columns(key); });
             }
         }
     }
 
 private:
-    /// Says so when a file is missing or damaged. Whether the action came to its end.
-    bool attempt(const std::function<void()>& action) {
-        try {
-            action();
-            return true;
-        } catch (const Error& error) {
-            if (!is_fault_of_data(error)) {
-                throw;
-            }
-            dialog_.show_notice(std::string("ATTENZIONE : ") + error.what());
-            return false;
-        }
-    }
-
     void read_building() {
-        building_ =
-            read_building_file(dialog_.machine().files, state_.data_folder + state_.job_name);
+        building_ = read_building_file(dialog_.machine().files, building_path(state_));
     }
 
     bool has_assembly_files() const {
-        return building_.assembly_blocks[1] != 0 && building_.assembly_blocks[3] != 0;
+        const AssemblyBlocks blocks = building_.assembly_blocks;
+        return blocks.sizes_file != 0 && blocks.column_files != 0;
     }
 
     Program leave_for(Program successor) {

@@ -14,7 +14,7 @@ using ColumnPlace = std::vector<ArchivedColumn>::const_iterator;
 
 /// The end of the list for the answer 0.
 ColumnPlace ask_first_column(Dialog& dialog, const std::vector<ArchivedColumn>& columns) {
-    for (;;) {
+    while (true) {
         const int number = dialog.ask_integer("pilastro da modificare n. ");
         const auto place = std::ranges::find(columns, number, &ArchivedColumn::column);
         if (number == 0 || place != columns.end()) {

@@ -14,10 +14,12 @@ using ::testing::Not;
 TEST(BuildingName, IsCutAndNeverReachesOtherFiles) {
     EXPECT_EQ(building_name_from("PALAZZO.OLD"), "PALAZZO");
     EXPECT_EQ(building_name_from("ABCDEFGHIJ"), "ABCDEFGH");
-    EXPECT_EQ(building_name_from("torre12"), "torre12");
+    for (const auto name : {"torre12", "SOL", "PESI", "TIRN1", "VEX"}) {
+        EXPECT_EQ(building_name_from(name), name);
+    }
     for (const auto answer : {".RIX", "..\\dati", "a/b", "C:X", "*", "CAS?", "tirn", "TIRN.PRO",
-                              "TIRN0001", "TIRN00012", "PESI0003", "GENE0001", "TELO0001", "ERROR",
-                              "TIRN-PRO", "T0001DMG", "VEX-0001", "RIX-AUTO"}) {
+                              "TIRN0001", "TIRN00012", "Pesi0003", "GENE0001", "TELO0001", "error",
+                              "TIRN-PRO", "T0001DMG", "vex-0001", "RIX-AUTO"}) {
         EXPECT_EQ(building_name_from(answer), std::nullopt) << answer;
     }
 }
@@ -112,6 +114,13 @@ TEST_F(RixAuto, AsksTheDiskWhetherTheBuildingExists) {
     EXPECT_THAT(transcript(), Not(HasSubstr("correzione testo generale")));
     EXPECT_THAT(folder.files().list("dati/", "CASA.*"), ::testing::IsEmpty());
     EXPECT_FALSE(folder.has("relazioni/CASA.RIP"));
+}
+
+TEST_F(RixAuto, ABuildingIsTheSameInAnyLetterCase) {
+    EXPECT_THROW(run("Villa\n1vecchio\n1\n2\n1\nnn"
+                     "5VILLA\n21snuovo\n0"),
+                 EndOfInput);
+    EXPECT_EQ(read_building_file(folder.files(), "dati/Villa.RIX").building_title, "nuovo");
 }
 
 TEST_F(RixAuto, NamesADamagedFileAndGoesOn) {

@@ -1,10 +1,11 @@
-#include "bracing/building/building_correction.hpp"
+#include "bracing/editor/building_correction.hpp"
 
 #include <utility>
 
 #include "bracing/building/building_file.hpp"
-#include "bracing/building/building_input.hpp"
 #include "bracing/building/building_name.hpp"
+#include "bracing/building/package_dialogs.hpp"
+#include "bracing/editor/building_input.hpp"
 
 namespace tirn::bracing {
 namespace {

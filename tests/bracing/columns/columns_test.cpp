@@ -56,7 +56,9 @@ protected:
         EXPECT_EQ(rix_pila(test.machine, state, frame), Program::rix_auto);
     }
 
-    BuildingColumn column() const { return ColumnFiles(test.machine.files, state).read_column(7, 1); }
+    BuildingColumn column() const {
+        return ColumnFiles(test.machine.files, state).read_column(7, 1);
+    }
     std::string report(const std::string& extension) const {
         return test.folder.read("relazioni/CASA." + extension);
     }
@@ -78,15 +80,32 @@ TEST_F(BuildingColumns, ACornerColumnSumsItsFramesAndIsDesignedAboutEachAxis) {
 
     manage("6" + parameters + "0\n0\n");
     // 30 t and 6 tm: the depth of 30 cm needs steel, on the faces 60 cm long; that of 60 cm none.
-    EXPECT_THAT(report("ARM"), HasSubstr("x'=  30 y'=  60 [cm] Afx'=  0.00 Afy'=  8.73 Amin=  5.40"));
+    EXPECT_THAT(report("ARM"),
+                HasSubstr("x'=  30 y'=  60 [cm] Afx'=  0.00 Afy'=  8.73 Amin=  5.40"));
     EXPECT_THAT(report("VER"), HasSubstr("sezione di piede :  Afx'=  0.00   Afy'=  8.73"));
+}
+
+TEST_F(BuildingColumns, EveryReportCanGoToThePrinter) {
+    state.print_routing = PrintRouting::printer;
+    add_frame(0, {rectangle(60, 30)});
+    add_frame(90, {rectangle(30, 60)});
+    assemble();
+    manage(
+        "41\n5"
+        "6" +
+        parameters + "0\n0\n");
+    EXPECT_THAT(test.folder.printed_text(),
+                ::testing::ContainsRegex("Assemblaggio.*Stampa delle sollecitazioni.*Tabella degli "
+                                         "scarichi.*scmed.*Riepilogo.*8.73"));
+    EXPECT_THAT(test.machine.files.list("relazioni", "*.*"), ::testing::IsEmpty());
 }
 
 TEST_F(BuildingColumns, ASkewColumnIsReportedInItsOwnAxesAndItsFoundationInTheBuildings) {
     add_frame(30, {rectangle(30, 50)});
     assemble();
     manage("40\n5");
-    EXPECT_THAT(report("SOL"), HasSubstr("alfaP=+120.000 [deg] sezione rettangolare x'=  50 y'=  30"));
+    EXPECT_THAT(report("SOL"),
+                HasSubstr("alfaP=+120.000 [deg] sezione rettangolare x'=  50 y'=  30"));
     EXPECT_THAT(report("SOL"), ::testing::ContainsRegex(R"(\+15000 +[-+]0 +-6000)"));
     EXPECT_THAT(report("FON"), HasSubstr("+15000     +3000     -5196"));
 }
@@ -98,7 +117,10 @@ TEST_F(BuildingColumns, TheUserSettlesWhatTheFramesDisagreeOn) {
     EXPECT_THROW(assemble(), EndOfInput);
     manage("23456");  // an assembly left in its review offers none of these
 
-    assemble("45\n135\n" "91" "2\n4\n45\n");
+    assemble(
+        "45\n135\n"
+        "91"
+        "2\n4\n45\n");
     EXPECT_THAT(report("ASS"), HasSubstr("pilastro  7  : incoerenza del massimo ordine"));
     const BuildingColumn settled = column();
     EXPECT_DOUBLE_EQ(*settled.angle, 3 * std::numbers::pi / 4);
@@ -110,11 +132,19 @@ TEST_F(BuildingColumns, TheUserSettlesWhatTheFramesDisagreeOn) {
 TEST_F(BuildingColumns, OnlyWhatWasCorrectedIsDesignedAgain) {
     add_frame(0, {rectangle(30, 40), rectangle(30, 40)});
     assemble();
-    manage("6" "0\n" + parameters + "0\n1\n");
+    manage(
+        "6"
+        "0\n" +
+        parameters + "0\n1\n");
     EXPECT_EQ(test.user.beeps, 1);
     EXPECT_FALSE(test.folder.has("relazioni/CASA.VER"));
 
-    manage("2" "8\n7\n2\n" "2" "50\n30\n" "0");
+    manage(
+        "2"
+        "8\n7\n2\n"
+        "2"
+        "50\n30\n"
+        "0");
     EXPECT_TRUE(column().storeys[1].steel);
     EXPECT_FALSE(column().storeys[2].steel);
     manage("6" + parameters + "1\n0\n");
@@ -122,14 +152,24 @@ TEST_F(BuildingColumns, OnlyWhatWasCorrectedIsDesignedAgain) {
     EXPECT_THAT(report("VER"), Not(HasSubstr("ordine 1")));
     EXPECT_LT(column().storeys[2].steel->y_faces, column().storeys[1].steel->y_faces);
 
-    manage("2" "7\n1\n" "4" "100\n" "0");
+    manage(
+        "2"
+        "7\n1\n"
+        "4"
+        "100\n"
+        "0");
     EXPECT_FALSE(column().storeys[1].steel || column().storeys[2].steel);
 }
 
 TEST_F(BuildingColumns, ASectionThatCannotBeDesignedLosesItsOlderSteel) {
     add_frame(0, {rectangle(30, 40)});
     assemble();
-    manage("6" + parameters + "0\n1\n" "3" "85\n2200\n15\n15\n" "6" "0\n1\n");
+    manage("6" + parameters +
+           "0\n1\n"
+           "3"
+           "85\n2200\n15\n15\n"
+           "6"
+           "0\n1\n");
     EXPECT_THAT(report("ARM"), HasSubstr("y'=  30 [cm] ATTENZIONE : sezione non progettabile"));
     EXPECT_THAT(test.folder.read("dati/ERROR.TXT"), HasSubstr("pilastro 7 ordine 1"));
 }
@@ -144,6 +184,14 @@ TEST_F(BuildingColumns, NothingIsAssembledFromFramesThatAreNotReady) {
     expect_refusal("non esistono i controventi");
 
     add_frame(0, {rectangle(30, 40)});
+    for (const std::string name : {"TIRN0001", "TIRN0001.FOR", "TIRN0001.MAT"}) {
+        const std::string content = test.folder.read("dati/" + name);
+        test.machine.files.remove("dati", name);
+        expect_refusal("manca il file " + name + " !!!");
+        test.folder.write("dati/" + name, content);
+    }
+    test.folder.write("dati/TIRN0001.PIL", "0,0,1,0,0");
+    expect_refusal("la giacitura del controvento TIRN0001 non e' definita");
     test.folder.write("dati/TIRN0001.PIL", "0,1,1");
     expect_refusal("TIRN0001.PIL");
     test.machine.files.remove("dati", "*.PIL");
@@ -164,7 +212,7 @@ TEST_F(BuildingColumns, ADamagedColumnFileIsNamedAndANewAssemblyReplacesIt) {
     add_frame(0, {rectangle(30, 40)});
     assemble();
     test.folder.write("dati/CASA.7", "1,1.57,0\n400030.2,-1\n");
-    manage("5");
+    manage("5 ");
     EXPECT_THAT(test.transcript(), HasSubstr("CASA.7"));
     EXPECT_FALSE(test.folder.has("relazioni/CASA.FON"));
 

@@ -10,8 +10,6 @@ Building input_building(Dialog& dialog);
 
 // The pieces that the correction asks again.
 
-/// A line typed under `question`, cut to `length` characters.
-std::string ask_line_under(Dialog& dialog, std::string_view question, int length);
 ElementRange ask_frame_range(Dialog& dialog);
 /// Replaces every floor force and the eccentricity.
 void input_forces(Dialog& dialog, Building& building);

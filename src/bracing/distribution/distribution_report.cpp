@@ -1,4 +1,4 @@
-#include "bracing/building/distribution_report.hpp"
+#include "bracing/distribution/distribution_report.hpp"
 
 #include <utility>
 

@@ -205,6 +205,15 @@ TEST_F(RixRipa, LeavesOutUnusableElementsAndStillCounts) {
     EXPECT_TRUE(is_done());
 }
 
+TEST_F(RixRipa, FloorsOutOfBalanceAreReportedAndTheSharesStay) {
+    // The rounding of such a force is far beyond the tolerance.
+    building.floors[1].permanent_forces = {1.234567e25, 7.654321e24, {1.1, 2.3}};
+    EXPECT_THAT(run(), HasSubstr("ATTENZIONE NON VERIFICATA !!!"));
+    EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr("errore negli equilibri"));
+    EXPECT_EQ(state.error_count, 1);
+    EXPECT_TRUE(is_done());
+}
+
 TEST_F(RixRipa, ASingularBuildingOrADamagedFileChangesNothing) {
     building.bracing = {1, 2};
     EXPECT_THAT(run(), HasSubstr("ROTOTRASLANTE e' NON POSITIVA"));

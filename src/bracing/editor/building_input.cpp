@@ -1,6 +1,6 @@
-#include "bracing/building/building_input.hpp"
+#include "bracing/editor/building_input.hpp"
 
-#include "platform/text.hpp"
+#include "bracing/building/package_dialogs.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -51,11 +51,6 @@ Building input_building(Dialog& dialog) {
         plain("Numero degli impalcati indipendenti [ max 20 ] "), building_floor_counts));
     input_forces(dialog, building);
     return building;
-}
-
-std::string ask_line_under(Dialog& dialog, std::string_view question, int length) {
-    dialog.line(question);
-    return text_columns(dialog.ask_text(plain("")), 1, length);
 }
 
 ElementRange ask_frame_range(Dialog& dialog) {

@@ -1,12 +1,11 @@
-#include "bracing/building/building_correction.hpp"
 #include "bracing/building/building_file.hpp"
-#include "bracing/building/building_input.hpp"
 #include "bracing/building/building_name.hpp"
-#include "bracing/building/refusals.hpp"
+#include "bracing/building/package_dialogs.hpp"
+#include "bracing/editor/building_correction.hpp"
+#include "bracing/editor/building_input.hpp"
 #include "bracing/programs.hpp"
 #include "frame/model/dialogs/data_listing.hpp"
 #include "frame/model/dialogs/error_notice.hpp"
-#include "platform/text.hpp"
 #include "shared/printing.hpp"
 
 namespace tirn::bracing {
@@ -24,16 +23,6 @@ enum Choice {
     columns,
 };
 
-bool building_exists(const Dialog& dialog, std::string_view name) {
-    return dialog.machine().files.exists(dialog.state().data_folder + building_file_name(name));
-}
-
-void show_heading(Dialog& dialog, ChainState& state, std::string_view text) {
-    constexpr int first_column = 62;
-    overwrite(state.heading_line2, first_column, fitted(text, Screen::columns + 1 - first_column));
-    dialog.draw_screen_frame();
-}
-
 void list_buildings(Dialog& dialog) {
     if (!list_data_folder(dialog, building_file_name("*"))) {
         dialog.line("Nessun file presente sulla directory " + dialog.state().data_folder);
@@ -46,8 +35,9 @@ void choose_building(Dialog& dialog, ChainState& state) {
     while (!(name = ask_building_name(dialog, building_choice_question))) {
         list_buildings(dialog);
     }
-    state.job_name = building_file_name(*name);
-    if (!building_exists(dialog, *name)) {
+    const Files& files = dialog.machine().files;
+    state.job_name = building_file_name(spelled_as_stored(files, state, *name));
+    if (!building_exists(files, state, *name)) {
         dialog.show_notice("NUOVO FILE !!!");
     }
 }
@@ -56,7 +46,7 @@ void delete_a_building(Dialog& dialog) {
     const CommonState& state = dialog.state();
     while (const auto name = ask_building_name(
                dialog, "Nome del file da eliminare [ max 8 car. - RETURN per elenco ] ")) {
-        if (!building_exists(dialog, *name)) {
+        if (!building_exists(dialog.machine().files, state, *name)) {
             refuse(dialog, "     Il file \"" + building_file_name(*name) + "\" non esiste  !!!!!");
             continue;
         }
@@ -73,7 +63,7 @@ void delete_a_building(Dialog& dialog) {
 
 void enter_building(Dialog& dialog) {
     const std::string name = building_name(dialog.state());
-    if (building_exists(dialog, name)) {
+    if (building_exists(dialog.machine().files, dialog.state(), name)) {
         dialog.beep();
         dialog.clear();
         dialog.lines(
@@ -90,8 +80,7 @@ AfterCorrection read_and_correct(Dialog& dialog) {
     dialog.show_wait_message();
     Building building;
     if (!attempt(dialog, [&] {
-            building =
-                read_building_file(dialog.machine().files, state.data_folder + state.job_name);
+            building = read_building_file(dialog.machine().files, building_path(state));
         })) {
         return AfterCorrection::main_menu;
     }
@@ -99,7 +88,7 @@ AfterCorrection read_and_correct(Dialog& dialog) {
 }
 
 int read_main_menu(Dialog& dialog, ChainState& state) {
-    show_heading(dialog, state, "File : " + state.job_name);
+    show_in_heading(dialog, state, "File : " + state.job_name);
     dialog.lines({"     package \"R.I.X\" (Rixamon rev 3.0) : modulo principale", "",
                   "  -  K1  introduzione dati",
                   "  -  K2  correzione dati generali e input singoli controventi",
@@ -139,14 +128,15 @@ Program return_to_frames(Dialog& dialog, ChainState& state) {
 Program rix_auto(Machine& machine, ChainState& state, FrameModel&) {
     Dialog dialog(machine, state);
     state.status_word = StatusWord::bracing;
-    show_heading(dialog, state, "");
+    show_in_heading(dialog, state, "");
     if (state.run_mode == RunMode::no_job) {
         state.run_mode = RunMode::print_only;
         choose_building(dialog, state);
     }
     while (true) {
         const int choice = read_main_menu(dialog, state);
-        if (needs_building_file(choice) && !building_exists(dialog, building_name(state))) {
+        if (needs_building_file(choice) &&
+            !building_exists(machine.files, state, building_name(state))) {
             refuse(dialog, "     Non puoi eseguire questa operazione   !!!");
             continue;
         }

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "platform/descriptor.hpp"
 #include "platform/error.hpp"
+#include "platform/signals.hpp"
 #include "platform/text.hpp"
 
 namespace tirn {
@@ -195,21 +195,6 @@ private:
     std::string path_;
     std::string target_;
     std::string draft_;
-};
-
-/// Holds Ctrl-C and its like back while it lives.
-class Uninterrupted {
-public:
-    Uninterrupted() {
-        sigset_t all;
-        sigfillset(&all);
-        sigprocmask(SIG_BLOCK, &all, &before_);
-    }
-    Uninterrupted(const Uninterrupted&) = delete;
-    ~Uninterrupted() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-
-private:
-    sigset_t before_;
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ public:
     void beep() { console_.beep(); }
     void run_shell() { console_.run_shell(screen); }
 
-    /// How many of `wanted` text rows the user could see at once; never fewer than 25.
+    /// How many of `wanted` text rows the user could see at once.
     int fitting_rows(int wanted) const { return console_.fitting_rows(wanted); }
 
     /// Keeps the failure of a destructor, to be thrown at the next wait or at the program's end.

@@ -83,8 +83,4 @@ Raster resampled(const Raster& image, int width, int height) {
     return result;
 }
 
-Raster stretched_to_screen_proportion(const Raster& image) {
-    return resampled(image, image.width, image.width * 3 / 4);
-}
-
 }  // namespace tirn

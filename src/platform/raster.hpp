@@ -29,7 +29,5 @@ Raster rasterise(const Screen& screen);
 
 /// The image in another size. When it shrinks, no line is lost.
 Raster resampled(const Raster& image, int width, int height);
-/// The image with square pixels, in the proportion 4:3 of every screen.
-Raster stretched_to_screen_proportion(const Raster& image);
 
 }  // namespace tirn

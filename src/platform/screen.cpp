@@ -16,6 +16,7 @@ constexpr int monochrome_mode = 2;
 constexpr Colour white = 15;
 constexpr int cell_width = 8;         // pixels
 constexpr int least_cell_height = 8;  // pixels
+constexpr int fewest_text_rows = 10;
 constexpr int most_text_rows = 60;
 
 std::uint8_t colour_code(Colour colour) {
@@ -35,7 +36,7 @@ Screen::Screen() {
 
 void Screen::set_text_mode(int rows) {
     canvas_ = {};
-    start_mode(0, std::clamp(rows, standard_rows, most_text_rows));
+    start_mode(0, std::clamp(rows, fewest_text_rows, most_text_rows));
 }
 
 void Screen::set_graphics_mode(int number, int text_rows) {
@@ -141,7 +142,9 @@ void Screen::erase_backward() {
         cursor_ = {cursor_.row - 1, columns};
     }
     cells_[index(cursor_.row, cursor_.column)] = pen_;
-    transcript_.end = cursor_;
+    // What has been transcribed cannot be taken back, so the line starts again.
+    end_transcript_line();
+    transcribe({cursor_.row, 1}, fitted(row_text(cursor_.row), cursor_.column - 1));
 }
 
 std::string Screen::row_text(int row) const {

@@ -34,7 +34,9 @@ Ending guarded(Dialog dialog, const std::function<void()>& action) {
         action();
         return {};
     } catch (const EndOfInput&) {
-        return {ExitStatus::out_of_keys, "Fine dei dati in ingresso : procedura interrotta"};
+        const std::string complaint = "Fine dei dati in ingresso : procedura interrotta";
+        dialog.lines({"", complaint});
+        return {ExitStatus::out_of_keys, complaint};
     } catch (const Stop& stop) {
         return {ExitStatus::failed, stop.reason};
     } catch (const Error& error) {
@@ -70,7 +72,7 @@ int run_chain_link(const ChainLink& link) {
             ending.complaint += '\n' + std::string(error.what());
         }
     }
-    process.end(ending.status != ExitStatus::out_of_keys, ending.complaint);
+    process.end(true, ending.complaint);
     return static_cast<int>(ending.status);
 }
 

@@ -88,6 +88,15 @@ TEST_F(LauncherTest, NoHandOverWithAFolderThatIsMissing) {
     EXPECT_EQ(state.report_folder, "temp\\");
 }
 
+TEST_F(LauncherTest, ATableWithoutGraphicsModesLeavesNothingToChoose) {
+    auto text_only = stored();
+    text_only.video_table.modes.clear();
+    write_configuration(folder.files(), Package::frames, text_only);
+
+    EXPECT_EQ(start("83601"), Program::tirnauto);
+    EXPECT_THAT(transcript(), HasSubstr("non ha schermi grafici"));
+}
+
 TEST_F(LauncherTest, TheBeamLauncherAsksAgainUnlessSomethingChanged) {
     BeamChainState beams;
     type(

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/descriptor.hpp"
 #include "platform/text.hpp"
 #include "support/test_machine.hpp"
 
@@ -50,6 +54,27 @@ TEST_F(PrinterTest, AHardCopyIsAsWideAsTheVideoTableSays) {
     const int printed_width = frame_state().graphics().print_width_mm;
     EXPECT_NEAR(last % width - first % width, printed_width, 1);
     EXPECT_NEAR(last / width - first / width, printed_width * 3 / 4, 1);
+}
+
+TEST_F(PrinterTest, RefusesAJobAtOnceWhenItsDocumentCouldNotBeStored) {
+    folder.write("stampe", "not a folder");
+    EXPECT_THROW(printer.send("PRN", "riga"), Error);
+}
+
+TEST_F(PrinterTest, APipeGetsAJobInOnePieceAndMayLoseItsReader) {
+    const auto path = folder.path() + "/pipe";
+    mkfifo(path.c_str(), 0600);
+    Descriptor reader(open(path.c_str(), O_RDONLY | O_NONBLOCK));
+    char byte = 0;
+    printer.send("pipe", "a");
+    EXPECT_EQ(read(reader.number(), &byte, 1), 1);
+    EXPECT_EQ(read(reader.number(), &byte, 1), -1);  // more may come
+    printer.finish_job();
+    EXPECT_EQ(read(reader.number(), &byte, 1), 0);
+
+    printer.send("pipe", "b");
+    reader.close();
+    EXPECT_THROW(printer.send("pipe", "c"), Error);
 }
 
 }  // namespace

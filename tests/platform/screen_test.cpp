@@ -60,10 +60,9 @@ TEST(Keys, AreDecodedAsTerminalsSendThem) {
     KeyDecoder decoder;
     decoder.feed(
         "\x1bOP\x1b[[B\x1b[21~\x1b[5~\x1bOH\x1b[4~\x1b[1;5Aè\x7f\r\n\n\x1b"
-        "1\x1b_Gi=31;OK\x1b\\\x1b[");
-    for (const Key expected :
-         {U'1', U'2', U'0', key::page_up, key::home, key::end, key::other, U'è', key::backspace,
-          key::enter, key::enter, key::escape, U'1', key::other}) {
+        "1\x1b[");
+    for (const Key expected : {U'1', U'2', U'0', key::page_up, key::home, key::end, key::other,
+                               U'è', key::backspace, key::enter, key::enter, key::escape, U'1'}) {
         EXPECT_EQ(decoder.next(), expected);
     }
     EXPECT_FALSE(decoder.next());
@@ -99,6 +98,12 @@ TEST(Page, AMenuOverAPictureKeepsEveryItemInOrder) {
     for (int row = 2; row <= 12; ++row) {
         EXPECT_THAT(text_of(page, row - 1), HasSubstr("K" + std::to_string(row) + "  - voce"));
     }
+
+    screen.set_text_window(2, 30);
+    const Page large = braille_page(screen, {45, 120});
+    for (int row = 2; row <= 12; ++row) {
+        EXPECT_THAT(text_of(large, row - 1), HasSubstr("K" + std::to_string(row)));
+    }
 }
 
 TEST(Display, SendsOnlyWhatChanged) {
@@ -118,16 +123,23 @@ TEST(Display, ShowsPicturesAsTheTerminalSaysItCan) {
     screen.canvas().plot({0, 0});
     const std::pair<std::string, std::string> cases[] = {
         {"\x1b[?62;22;42c", "⠁"},
-        {"\x1b[6;20;10t\x1b[?63;4c", "q\"1;1;640;480"},
-        {"\x1b_Gi=31;OK\x1b\\\x1b[?62;4c", "s=640,v=480,m=1;////AAAA"},
+        {"\x1b[6;20;10t\x1b[?63;4c", "q\"1;1;1280;960"},
+        {"\x1b[?2;0;1000;1000S\x1b[?63;4c", "q\"1;1;640;480"},
+        {"\x1b_Gi=31;OK\x1b\\\x1b[6;10;6t\x1b[?62;4c", "s=640,v=480,m=1;////AAAA"},
     };
     for (const auto& [answers, picture] : cases) {
+        KeyDecoder decoder;
+        decoder.feed("1" + answers + "\x1b[6~");
         Display display;
-        auto input = "1" + answers + "2";
-        EXPECT_TRUE(display.take_answers(input));
-        EXPECT_EQ(input, "12");
-        EXPECT_THAT(display.update(screen, {40, 100}), HasSubstr(picture));
-        EXPECT_EQ(display.update(screen, {40, 100}), "");
+        bool complete = false;
+        for (const auto& answer : decoder.take_answers()) {
+            complete = display.take_answer(answer);
+        }
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(decoder.next(), U'1');
+        EXPECT_EQ(decoder.next(), key::page_down);
+        EXPECT_THAT(display.update(screen, {60, 150}), HasSubstr(picture));
+        EXPECT_EQ(display.update(screen, {60, 150}), "");
     }
 }
 

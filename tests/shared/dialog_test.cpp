@@ -27,6 +27,7 @@ TEST_F(DialogTest, ANumberPromptAsksUntilTheAnswerIsWhollyRight) {
     EXPECT_EQ(dialog.ask_integer("piani ", Range{1, 20}), 12);
     EXPECT_EQ(user.beeps, 6);
     EXPECT_THAT(screen_text(), HasSubstr("piani ? -12.7\n"));
+    EXPECT_THAT(transcript(), EndsWith("piani ? -12.7\n"));
 
     type("1e39\n-2.5\n \"è\" \n");
     EXPECT_EQ(dialog.ask_real(plain("x ")), -2.5);

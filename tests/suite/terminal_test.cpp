@@ -24,7 +24,7 @@ const std::string f9 = "\x1b[20~";
 const std::string f10 = "\x1b[21~";
 const std::string leaves_screen = "\x1b[?1049l";
 
-/// The frame launcher on a pseudo-terminal of 80 by 24 that answers no question.
+/// The frame launcher on a pseudo-terminal of 80 by 24 that by itself answers no question.
 class Session {
 public:
     explicit Session(const WorkFolder& folder)
@@ -120,6 +120,16 @@ TEST(Terminal, CrossesAHandOverAndComesBackAsItWas) {
     session.expect("Fine della procedura");
     EXPECT_EQ(session.wait(), 0);
     EXPECT_TRUE(session.is_sane());
+}
+
+TEST(Terminal, MayAnswerLate) {
+    const WorkFolder folder;
+    Session session(folder);
+    session.expect("10 exit");
+    session.type("86");
+    session.expect("premi un tasto");
+    session.type("\x1b[?63;4c ");
+    session.expect("\x1bP0;1q");
 }
 
 TEST(Terminal, IsPutBackWhenTheSuiteIsInterrupted) {

@@ -58,7 +58,7 @@ std::string TestMachine::screen_text() const {
 }
 
 void save_screen_image(const Screen& screen, const std::string& native_path) {
-    const Raster image = stretched_to_screen_proportion(rasterise(screen));
+    const Raster image = resampled(rasterise(screen), 640, 480);
     auto bytes =
         "P6 " + std::to_string(image.width) + ' ' + std::to_string(image.height) + " 255\n";
     for (const auto colour : image.pixels) {

@@ -1,9 +1,10 @@
 #include "platform/console/display.hpp"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/console/image_protocols.hpp"
 #include "platform/palette.hpp"
@@ -17,16 +18,18 @@ constexpr std::string_view hide_cursor = "\x1b[?25l";
 constexpr std::string_view show_cursor = "\x1b[?25h";
 constexpr PageCell black_cell{' ', 7, 0};
 
-/// Removes from `input` the first sequence with this start and end, and gives what lies between.
-std::optional<std::string> take_answer(std::string& input, std::string_view start, char end) {
-    const auto first = input.find(start);
-    const auto last = input.find(end, first);
-    if (last == std::string::npos) {
-        return std::nullopt;
+/// The numbers of a control sequence, in order.
+std::vector<int> parameters_of(std::string_view sequence) {
+    std::vector<int> numbers;
+    for (const char* place = sequence.begin(); place < sequence.end();) {
+        int number = 0;
+        const auto [end, problem] = std::from_chars(place, sequence.end(), number);
+        if (problem == std::errc{}) {
+            numbers.push_back(number);
+        }
+        place = std::max(end, place + 1);
     }
-    auto answer = input.substr(first + start.size(), last - first - start.size());
-    input.erase(first, last - first + 1);
-    return answer;
+    return numbers;
 }
 
 std::string move_cursor(int row, int column) {
@@ -82,23 +85,25 @@ std::size_t fingerprint(const Raster& image, TerminalSize size) {
 
 }  // namespace
 
-bool Display::take_answers(std::string& input) {
-    if (const auto kitty = take_answer(input, "\x1b_Gi=31;", '\\');
-        kitty && kitty->starts_with("OK")) {
+bool Display::take_answer(std::string_view answer) {
+    constexpr int sixel_attribute = 4;
+    const auto numbers = parameters_of(answer);
+    if (answer.starts_with("_Gi=31;OK")) {
         protocol_ = Protocol::kitty;
+    } else if (answer.starts_with("[6;") && numbers.size() == 3) {
+        cell_size_ = {std::clamp(numbers[2], 4, 100), std::clamp(numbers[1], 4, 100)};
+    } else if (answer.starts_with("[?2;0;") && answer.ends_with('S') && numbers.size() == 4 &&
+               numbers[2] > 0 && numbers[3] > 0) {
+        largest_sixel_ = {std::min(numbers[2], largest_sixel_.x),
+                          std::min(numbers[3], largest_sixel_.y)};
+    } else if (answer.ends_with('c') && !numbers.empty()) {
+        const bool has_sixel = std::count(numbers.begin() + 1, numbers.end(), sixel_attribute) > 0;
+        if (has_sixel && protocol_ == Protocol::braille) {
+            protocol_ = Protocol::sixel;
+        }
+        return true;
     }
-    if (const auto cell = take_answer(input, "\x1b[6;", 't')) {
-        const auto size = [&](std::size_t from) {
-            return std::clamp(std::atoi(&(*cell)[from]), 4, 100);
-        };
-        cell_size_ = {size(cell->find(';') + 1), size(0)};
-    }
-    const auto attributes = take_answer(input, "\x1b[?", 'c');
-    if (attributes && protocol_ == Protocol::braille &&
-        (*attributes + ';').find(";4;") != std::string::npos) {
-        protocol_ = Protocol::sixel;
-    }
-    return attributes.has_value();
+    return false;
 }
 
 std::string Display::update(const Screen& screen, TerminalSize size) {
@@ -117,6 +122,15 @@ std::string Display::forget() {
     return std::string(has_image ? kitty_delete_images : "");
 }
 
+int Display::room_for_image(TerminalSize size, Pixel cell) const {
+    // An image that reached the last row would scroll the terminal.
+    Pixel room{size.columns * cell.x, (size.rows - 1) * cell.y};
+    if (protocol_ == Protocol::sixel) {
+        room = {std::min(room.x, largest_sixel_.x), std::min(room.y, largest_sixel_.y)};
+    }
+    return std::max(std::min(room.x, room.y * 4 / 3), 4);
+}
+
 std::string Display::update_picture(const Screen& screen, TerminalSize size) {
     const Raster whole = rasterise(screen);
     const auto mark = fingerprint(whole, size);
@@ -124,11 +138,10 @@ std::string Display::update_picture(const Screen& screen, TerminalSize size) {
         return "";
     }
 
-    // An image that reached the last row would scroll the terminal.
     const Pixel cell = size.cell_width > 0 && size.cell_height > 0
                            ? Pixel{size.cell_width, size.cell_height}
                            : cell_size_;
-    const int room = std::max(std::min(size.columns * cell.x, (size.rows - 1) * cell.y * 4 / 3), 4);
+    const int room = room_for_image(size, cell);
     const bool fits = room >= whole.width;
     const int width = fits ? room / whole.width * whole.width : room;
     const int height = width * 3 / 4;

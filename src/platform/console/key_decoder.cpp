@@ -68,7 +68,7 @@ std::optional<Decoded> decode_escape(std::string_view bytes) {
     } else if (bytes.substr(1, 2) == "[[") {
         last = 3;
     } else if (bytes.substr(1, 2) == "_G") {
-        last = bytes.find('\\');  // the terminal's late answer about its graphics
+        last = bytes.find('\\');
     } else if (bytes[1] == '[') {
         last = bytes.find_first_not_of("0123456789;:<=>?$", 2);
     } else {
@@ -99,7 +99,28 @@ std::optional<Decoded> decode(std::string_view bytes) {
     return Decoded{character, bytes.size() - rest.size()};
 }
 
+bool is_answer(std::string_view sequence) {
+    return sequence.starts_with("\x1b_G") || sequence.starts_with("\x1b[?") ||
+           (sequence.starts_with("\x1b[") && sequence.ends_with('t'));
+}
+
 }  // namespace
+
+std::vector<std::string> KeyDecoder::take_answers() {
+    std::vector<std::string> answers;
+    for (auto start = pending_.find(key::escape); start != std::string::npos;
+         start = pending_.find(key::escape, start)) {
+        const auto rest = std::string_view(pending_).substr(start);
+        const auto whole = decode_escape(rest);
+        if (whole && is_answer(rest.substr(0, whole->length))) {
+            answers.emplace_back(rest.substr(1, whole->length - 1));
+            pending_.erase(start, whole->length);
+        } else {
+            ++start;
+        }
+    }
+    return answers;
+}
 
 std::optional<Key> KeyDecoder::next() {
     return take(false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/key.hpp"
 
@@ -15,11 +16,15 @@ public:
     void feed(std::string_view bytes) { pending_ += bytes; }
     void clear() { pending_.clear(); }
 
+    /// Takes out the sequences that are no keys but the terminal's answers, each without its Esc.
+    std::vector<std::string> take_answers();
+
     /// The next key; nothing when there is none, or only the start of one.
     std::optional<Key> next();
     /// The same once it is known that no more bytes follow: an Esc alone is then that key.
     std::optional<Key> next_as_it_stands();
     bool empty() const { return pending_.empty(); }
+    bool holds_lone_escape() const { return pending_ == "\x1b"; }
 
     auto fields() { return std::tie(pending_, after_return_); }
 

@@ -164,6 +164,10 @@ Page text_page(const Screen& screen, TerminalSize size) {
 
 Page braille_page(const Screen& screen, TerminalSize size) {
     Page page = Page::filled(size, {});
+    // A dialog that is spread over a large terminal falls apart.
+    if (screen.window_top() > 1) {
+        size = {std::min(size.rows, screen.rows()), std::min(size.columns, Screen::columns)};
+    }
     const Raster dots = resampled(rasterise(screen.canvas()), 2 * size.columns, 4 * size.rows);
     for (int row = 0; row < size.rows; ++row) {
         for (int column = 0; column < size.columns; ++column) {

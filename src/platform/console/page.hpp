@@ -44,7 +44,8 @@ struct Page {
 /// A text screen. A terminal that is too short loses empty rows first, then the topmost ones.
 Page text_page(const Screen& screen, TerminalSize size);
 
-/// A graphics screen in braille dots over the whole terminal, with its labels as text.
+/// A graphics screen in braille dots over the whole terminal, with its labels as text. One
+/// that has a dialog area is not made larger than its own text grid.
 Page braille_page(const Screen& screen, TerminalSize size);
 
 /// Adds the text of a graphics screen whose picture covers so many rows and columns of the page.

@@ -11,6 +11,7 @@
 
 #include "platform/descriptor.hpp"
 #include "platform/error.hpp"
+#include "platform/signals.hpp"
 
 namespace tirn {
 namespace {
@@ -53,9 +54,12 @@ private:
 };
 
 [[noreturn]] void become_shell(const ExitCommand& exit_command) {
-    for (const int number : {SIGINT, SIGQUIT, SIGTTOU, SIGXFSZ}) {
+    for (const int number : {SIGINT, SIGQUIT, SIGXFSZ}) {
         ::signal(number, SIG_DFL);
     }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     exit_command.add_to_search_path();
     for (const auto& shell : {environment("SHELL", "/bin/sh"), std::string("/bin/sh")}) {
         ::execl(shell.c_str(), shell.c_str(), nullptr);
@@ -63,29 +67,14 @@ private:
     ::_exit(127);
 }
 
-/// Ignores a signal while it lives.
-class Ignored {
-public:
-    explicit Ignored(int number) : number_(number) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(number, &ignore, &before_);
-    }
-    Ignored(const Ignored&) = delete;
-    ~Ignored() { ::sigaction(number_, &before_, nullptr); }
-
-private:
-    int number_;
-    struct sigaction before_ {};
-};
-
 }  // namespace
 
 void run_user_shell() {
+    const IgnoredSignal interrupt(SIGINT);
+    const IgnoredSignal quit(SIGQUIT);
+    // Were the suite to end first, the shell would be left to fight for the terminal.
+    const Uninterrupted meanwhile;
     const ExitCommand exit_command;
-    const Ignored interrupt(SIGINT);
-    const Ignored quit(SIGQUIT);
-    const Ignored background_output(SIGTTOU);
 
     const pid_t shell = ::fork();
     if (shell == 0) {

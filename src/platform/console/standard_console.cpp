@@ -13,8 +13,11 @@ namespace {
 
 using Event = Terminal::Event;
 
-constexpr double answer_patience = 0.3;   // s for a terminal to say what it can do
-constexpr double escape_patience = 0.05;  // s for the rest of an escape sequence
+// Seconds of waiting: for a terminal to say what it can do; for what may follow an Esc; for the
+// rest of a sequence that has begun.
+constexpr double answer_patience = 1.5;
+constexpr double escape_patience = 0.05;
+constexpr double sequence_patience = 0.5;
 
 /// These show no images, whatever they answer, or print the questions.
 bool is_text_only_terminal() {
@@ -46,31 +49,25 @@ void StandardConsole::open(Screen& screen) {
     if (!terminal_.has_display()) {
         screen.keep_transcript();
     } else if (terminal_.has_keyboard() && !is_text_only_terminal()) {
-        ask_terminal();
+        terminal_.write(Display::questions);
+        answers_due_ = steady_seconds() + answer_patience;
     }
-}
-
-void StandardConsole::ask_terminal() {
-    terminal_.write(Display::questions);
-    const double deadline = steady_seconds() + answer_patience;
-    std::string input;
-    Event event = Event::input;
-    while (!display_.take_answers(input) && (event == Event::input || event == Event::disturbed)) {
-        event = terminal_.wait(deadline - steady_seconds(), &input);
-    }
-    keys_.feed(input);
 }
 
 void StandardConsole::suspend(Screen& screen) {
     terminal_.write(screen.take_transcript());
+    terminal_.hold_signals();
     // The next program starts without the knowledge of a disturbance.
     if (terminal_.has_display()) {
         wait(0, nullptr);
     }
-    terminal_.hold_signals();
 }
 
 void StandardConsole::close(Screen& screen, bool keep_text) {
+    // An answer that is still on its way would be typed at the user's shell.
+    while (steady_seconds() < answers_due_ &&
+           receive(answers_due_ - steady_seconds()) != Event::end_of_input) {
+    }
     screen.end_transcript_line();
     terminal_.write(screen.take_transcript() + display_.forget());
     terminal_.release();
@@ -90,14 +87,11 @@ std::optional<Key> StandardConsole::wait_key(Screen& screen, std::optional<doubl
         const bool key_begun = !keys_.empty();
         std::optional<double> patience;
         if (key_begun) {
-            patience = escape_patience;
+            patience = keys_.holds_lone_escape() ? escape_patience : sequence_patience;
         } else if (seconds) {
             patience = start + *seconds - steady_seconds();
         }
-        std::string input;
-        const Event event = wait(patience, &input);
-        keys_.feed(input);
-
+        const Event event = receive(patience);
         if (key_begun && (event == Event::timeout || event == Event::end_of_input)) {
             return keys_.next_as_it_stands();
         }
@@ -122,8 +116,10 @@ void StandardConsole::pause(Screen& screen, double seconds) {
 
 void StandardConsole::discard_pending_keys() {
     if (terminal_.has_keyboard()) {
+        for (Event event = Event::input; event == Event::input || event == Event::disturbed;) {
+            event = receive(0);
+        }
         keys_.clear();
-        terminal_.discard_input();
     }
 }
 
@@ -143,15 +139,24 @@ void StandardConsole::run_shell(Screen& screen) {
 }
 
 int StandardConsole::fitting_rows(int wanted) const {
-    if (!terminal_.has_display()) {
-        return wanted;
-    }
-    return std::max(std::min(wanted, terminal_.size().rows), Screen::standard_rows);
+    return terminal_.has_display() ? std::min(wanted, terminal_.size().rows) : wanted;
 }
 
 void StandardConsole::show(Screen& screen) {
     terminal_.write(terminal_.has_display() ? display_.update(screen, terminal_.size())
                                             : screen.take_transcript());
+}
+
+Terminal::Event StandardConsole::receive(std::optional<double> seconds) {
+    std::string input;
+    const Event event = wait(seconds, &input);
+    keys_.feed(input);
+    for (const auto& answer : keys_.take_answers()) {
+        if (display_.take_answer(answer)) {
+            answers_due_ = 0;
+        }
+    }
+    return event;
 }
 
 Terminal::Event StandardConsole::wait(std::optional<double> seconds, std::string* input) {

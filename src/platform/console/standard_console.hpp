@@ -13,7 +13,8 @@ namespace tirn {
 /// which is typed before it is awaited; output that is not one gets a transcript, without pauses.
 class StandardConsole final : public Console {
 public:
-    /// In the launcher: takes the terminal over and asks what it can do.
+    /// In the launcher: takes the terminal over and asks what it can do. The answers are taken
+    /// whenever they come.
     void open(Screen& screen);
     /// In a later program, and after a hand-over that failed.
     void resume() { terminal_.resume(); }
@@ -31,16 +32,18 @@ public:
     void run_shell(Screen& screen) override;
     int fitting_rows(int wanted) const override;
 
-    auto fields() { return std::tie(terminal_, display_, keys_); }
+    auto fields() { return std::tie(terminal_, display_, keys_, answers_due_); }
 
 private:
-    void ask_terminal();
     void show(Screen& screen);
+    /// Waits for input, and sorts it into keys and answers.
+    Terminal::Event receive(std::optional<double> seconds);
     Terminal::Event wait(std::optional<double> seconds, std::string* input);
 
     Terminal terminal_;
     Display display_;
     KeyDecoder keys_;
+    double answers_due_ = 0;  // `steady_seconds` until which the terminal may yet answer
 };
 
 }  // namespace tirn

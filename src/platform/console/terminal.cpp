@@ -195,10 +195,6 @@ Terminal::Event Terminal::wait(std::optional<double> seconds, std::string* input
                                                             : Event::end_of_input;
 }
 
-void Terminal::discard_input() const {
-    ::tcflush(STDIN_FILENO, TCIFLUSH);
-}
-
 double steady_seconds() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);

@@ -46,7 +46,6 @@ public:
     /// Waits, without a limit if none is given, and adds what arrives to `input`. `disturbed`
     /// says that the screen must be drawn anew: it was resized, or the suite was suspended.
     Event wait(std::optional<double> seconds, std::string* input);
-    void discard_input() const;
 
     auto fields() { return std::tie(settings_); }
 

@@ -1,5 +1,8 @@
 #include "platform/printer/bitmap.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 namespace tirn {
 namespace {
 
@@ -12,16 +15,37 @@ char eight_dots(const Raster& image, Pixel start, Pixel step) {
     return static_cast<char>(dots);
 }
 
+/// A count of 0 to 127 announces one more bytes as they are, and one of 129 to 255 a byte that
+/// stands 257 - count times.
+std::string run_length_coded(std::string_view bytes) {
+    constexpr std::size_t longest_run = 128;
+    constexpr char end_mark = '\x80';
+    std::string coded;
+    while (!bytes.empty()) {
+        const auto window = bytes.substr(0, longest_run);
+        auto length = std::min(window.find_first_not_of(window.front()), window.size());
+        if (length > 1) {
+            coded += {static_cast<char>(257 - length), window.front()};
+        } else {
+            length = static_cast<std::size_t>(std::ranges::adjacent_find(window) - window.begin());
+            coded += static_cast<char>(length - 1);
+            coded += window.substr(0, length);
+        }
+        bytes.remove_prefix(length);
+    }
+    return coded + end_mark;
+}
+
 }  // namespace
 
 Bitmap inked(const Raster& image) {
-    Bitmap bitmap{image.width, image.height, {}};
+    std::string bits;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; x += 8) {
-            bitmap.bits += eight_dots(image, {x, y}, {1, 0});
+            bits += eight_dots(image, {x, y}, {1, 0});
         }
     }
-    return bitmap;
+    return {image.width, image.height, run_length_coded(bits)};
 }
 
 std::string escp_bit_image(const Raster& screen) {

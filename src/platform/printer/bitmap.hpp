@@ -7,13 +7,14 @@
 
 namespace tirn {
 
-/// A picture in ink: row by row, eight dots to a byte, the leftmost in the highest bit.
+/// A picture in ink: row by row, eight dots to a byte, the leftmost in the highest bit. The bytes
+/// are run-length coded as PDF wants them, for a drawing is nearly all paper.
 struct Bitmap {
     int width = 0;  // a multiple of 8
     int height = 0;
-    std::string bits;
+    std::string runs;
 
-    auto fields() { return std::tie(width, height, bits); }
+    auto fields() { return std::tie(width, height, runs); }
 };
 
 /// Ink wherever the image is not background.

@@ -80,8 +80,9 @@ void PdfDocument::add_picture(Point lower_left, Point size, const Bitmap& pictur
         name + ' ' +
         add_stream("/Type /XObject /Subtype /Image /Width " + std::to_string(picture.width) +
                        " /Height " + std::to_string(picture.height) +
-                       " /ColorSpace /DeviceGray /BitsPerComponent 1 /Decode [1 0]",
-                   picture.bits) +
+                       " /ColorSpace /DeviceGray /BitsPerComponent 1 /Decode [1 0]"
+                       " /Filter /RunLengthDecode",
+                   picture.runs) +
         ' ';
     content_ += "q " + operand(size.x) + "0 0 " + operand(size.y) + operand(lower_left.x) +
                 operand(lower_left.y) + "cm " + name + " Do Q\n";

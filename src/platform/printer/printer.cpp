@@ -1,12 +1,11 @@
 #include "platform/printer/printer.hpp"
 
-#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
 #include "platform/archive.hpp"
-#include "platform/descriptor.hpp"
 #include "platform/printer/typesetter.hpp"
 #include "platform/text.hpp"
 
@@ -41,7 +40,7 @@ void typeset(std::string_view job, PdfDocument& document) {
         JobPiece piece;
         unpack(piece);
         typesetter.print(piece.text);
-        if (!piece.picture.bits.empty()) {
+        if (!piece.picture.runs.empty()) {
             typesetter.print(piece.picture);
         }
     }
@@ -51,18 +50,25 @@ void typeset(std::string_view job, PdfDocument& document) {
 }  // namespace
 
 void Printer::send(std::string_view device, std::string_view bytes) {
-    if (makes_documents(device)) {
-        pending_ += bytes;
-    } else if (!bytes.empty()) {
-        send_to_path(device, bytes);
+    if (bytes.empty()) {
+        return;
     }
+    if (!makes_documents(device)) {
+        port_.send(files_, device, bytes);
+        return;
+    }
+    if (pending_.empty()) {
+        require_room_for_documents();
+    }
+    pending_ += bytes;
 }
 
 void Printer::hard_copy(std::string_view device, const Screen& screen) {
     if (makes_documents(device)) {
+        require_room_for_documents();
         spool_.append(packed({std::exchange(pending_, {}), inked(rasterise(screen))}));
     } else {
-        send_to_path(device, escp_bit_image(rasterise(screen)));
+        port_.send(files_, device, escp_bit_image(rasterise(screen)));
     }
 }
 
@@ -73,6 +79,7 @@ void Printer::spool() {
 }
 
 void Printer::finish_job() {
+    port_.close();
     spool();
     const auto job = spool_.read();
     if (job.empty()) {
@@ -90,17 +97,14 @@ void Printer::finish_job() {
     }
 }
 
-void Printer::send_to_path(std::string_view device, std::string_view bytes) const {
-    // Without O_NONBLOCK, a printer that is switched off would hold the suite for ever.
-    Descriptor port(::open(files_.native_path(device).c_str(),
-                           O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                           0666));
-    if (!port) {
-        throw Error(ErrorNumber::device_fault, std::string(device));
-    }
-    if (!write_all(port.number(), bytes) || !port.close()) {
-        throw Error(errno == ENOSPC ? ErrorNumber::out_of_paper : ErrorNumber::device_fault,
-                    std::string(device));
+/// The user hears of it at the start of a job, not after a series of a hundred runs.
+void Printer::require_room_for_documents() const {
+    const auto is_writable = [&](const std::string& folder) {
+        return ::access(files_.native_path(folder).c_str(), W_OK | X_OK) == 0;
+    };
+    const auto folder = std::string(document_folder) + '/';
+    if (!is_writable(folder) && (errno != ENOENT || !is_writable("."))) {
+        throw Error(ErrorNumber::device_fault, "impossibile scrivere in " + folder);
     }
 }
 

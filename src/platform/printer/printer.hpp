@@ -8,12 +8,14 @@
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/inherited_memory.hpp"
+#include "platform/printer/port.hpp"
 #include "platform/screen.hpp"
 
 namespace tirn {
 
 /// The printers. `PRN` and `LPT1` to `LPT3` gather a job and make a PDF of it in `stampe/`; any
-/// other device is a path that takes the bytes at once, or throws `device_fault` or `out_of_paper`.
+/// other device is a path that takes the bytes at once. One that cannot print throws `device_fault`
+/// or `out_of_paper` when something is sent to it.
 class Printer {
 public:
     Printer(const Files& files, const Clock& clock) : files_(files), clock_(clock) {}
@@ -22,7 +24,7 @@ public:
     /// Prints the screen as it stands, black on white.
     void hard_copy(std::string_view device, const Screen& screen);
 
-    /// Makes the PDF of what was sent since the last call, unless its pages would be blank.
+    /// Ends the job. What was sent since the last call becomes a PDF, unless its pages are blank.
     void finish_job();
     /// The PDF files made since the launcher started.
     const std::vector<std::string>& documents() const { return documents_; }
@@ -30,10 +32,10 @@ public:
     /// Puts the open job where the next program finds it.
     void spool();
 
-    auto fields() { return std::tie(spool_, documents_); }
+    auto fields() { return std::tie(spool_, documents_, port_); }
 
 private:
-    void send_to_path(std::string_view device, std::string_view bytes) const;
+    void require_room_for_documents() const;
     std::string next_document_path() const;
 
     const Files& files_;
@@ -41,6 +43,7 @@ private:
     InheritedMemory spool_;  // the open job, as far as earlier programs sent it
     std::string pending_;    // and the rest of it
     std::vector<std::string> documents_;
+    Port port_;
 };
 
 }  // namespace tirn

@@ -54,8 +54,8 @@ private:
 
     void set_up_screen() {
         const CommonState& state = dialog_.state();
-        screen_.set_text_mode(tall_ ? dialog_.machine().fitting_rows(tall_rows)
-                                    : Screen::standard_rows);
+        screen_.set_text_mode(
+            dialog_.machine().fitting_rows(tall_ ? tall_rows : Screen::standard_rows));
         dialog_.use_dialog_colours();
         screen_.clear();
         use_heading_colours();

@@ -127,7 +127,7 @@ TEST(Terminal, MayAnswerLate) {
     Session session(folder);
     session.expect("10 exit");
     session.type("86");
-    session.expect("premi un tasto");
+    session.expect("proseguire");
     session.type("\x1b[?63;4c ");
     session.expect("\x1bP0;1q");
 }

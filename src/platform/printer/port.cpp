@@ -1,6 +1,7 @@
 #include "platform/printer/port.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +28,10 @@ void Port::send(const Files& files, std::string_view device, std::string_view by
         close();
         throw Error(is_full ? ErrorNumber::out_of_paper : ErrorNumber::device_fault,
                     std::string(device));
+    }
+    // A plain file is not held: the user may move it away at any time.
+    if (struct stat status{}; ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+        close();
     }
 }
 

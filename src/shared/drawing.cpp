@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text.hpp"
 #include "shared/records.hpp"
 
 namespace tirn {
@@ -42,6 +43,15 @@ TextCell locate_label_cell(Screen& screen, const GraphicsRow& mode) {
     const auto [row, column] = cell_at_graphics_cursor(screen, mode.label_row_offset / 100.0);
     screen.locate(row, column > Screen::columns - 5 ? column - 4 : column);
     return screen.cursor();
+}
+
+void write_on_picture(Screen& screen, TextCell cell, std::string_view text) {
+    screen.locate(cell);
+    screen.write(text_columns(text, 1, Screen::columns - screen.cursor().column + 1));
+}
+
+void write_at_right(Screen& screen, int row, std::string_view text) {
+    write_on_picture(screen, {row, std::max(Screen::columns - text_width(text), 1)}, text);
 }
 
 DrawingColours read_colour_file(const Files& files, std::string_view path) {

@@ -37,6 +37,11 @@ void locate_at_graphics_cursor(Screen& screen, int label_row_offset = 0);
 /// the mode's row offset. Gives the cell.
 TextCell locate_label_cell(Screen& screen, const GraphicsRow& mode);
 
+/// Writes as much of a text as fits on the row, so that a picture never scrolls.
+void write_on_picture(Screen& screen, TextCell cell, std::string_view text);
+/// The same, ending in the last column but one.
+void write_at_right(Screen& screen, int row, std::string_view text);
+
 /// The nine colours of a package's drawings.
 struct DrawingColours {
     NumberedArray<Colour, 9> items;

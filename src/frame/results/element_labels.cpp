@@ -6,6 +6,9 @@
 namespace tirn {
 namespace {
 
+constexpr std::size_t member_field = 15;  // characters, in the titles of the design reports
+constexpr std::size_t column_location_field = 22;
+
 std::string within(std::size_t field_width, const std::string& label) {
     if (label.size() <= field_width) {
         return label;
@@ -27,7 +30,7 @@ std::string number_or_hashes(int number) {
 }  // namespace
 
 std::string member_label(const Frame& frame, int member) {
-    return within(15, number_text(member) + " [" + number_text(frame.members[member].node_i) +
+    return within(member_field, number_text(member) + " [" + number_text(frame.members[member].node_i) +
                           " - " + number_text(frame.members[member].node_j) + "]");
 }
 
@@ -55,7 +58,7 @@ std::string column_location(const Frame& frame, const Member& member) {
     if (i.floor != 0 || j.floor != 0) {
         label += " imp." + number_or_hashes(i.floor) + " - " + number_or_hashes(j.floor);
     }
-    return within(22, label + "]");
+    return within(column_location_field, label + "]");
 }
 
 std::string panel_location(const Frame& frame, const Panel& panel) {

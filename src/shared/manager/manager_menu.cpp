@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.hpp"
-#include "shared/manager/replay.hpp"
+#include "shared/drawing.hpp"
 
 namespace tirn {
 

@@ -1,9 +1,6 @@
 #include "shared/manager/replay.hpp"
 
-#include <algorithm>
 #include <cmath>
-
-#include "platform/text.hpp"
 
 namespace tirn {
 
@@ -46,15 +43,6 @@ void replay_steps(Screen& screen, std::span<const PenStep> steps, const Replay& 
             canvas.move_to(point);
         }
     }
-}
-
-void write_on_picture(Screen& screen, TextCell cell, std::string_view text) {
-    screen.locate(cell);
-    screen.write(text_columns(text, 1, Screen::columns - screen.cursor().column + 1));
-}
-
-void write_at_right(Screen& screen, int row, std::string_view text) {
-    write_on_picture(screen, {row, std::max(Screen::columns - text_width(text), 1)}, text);
 }
 
 }  // namespace tirn

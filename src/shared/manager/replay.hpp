@@ -2,9 +2,8 @@
 
 #include <functional>
 #include <span>
-#include <string_view>
 
-#include "platform/screen.hpp"
+#include "shared/drawing.hpp"
 #include "shared/picture_records.hpp"
 
 // Drawing stored pictures again.
@@ -50,10 +49,5 @@ struct Replay {
 };
 
 void replay_steps(Screen& screen, std::span<const PenStep> steps, const Replay& replay = {});
-
-/// Writes as much of a text as fits on the row, so that a picture never scrolls.
-void write_on_picture(Screen& screen, TextCell cell, std::string_view text);
-/// The same, ending in the last column but one.
-void write_at_right(Screen& screen, int row, std::string_view text);
 
 }  // namespace tirn

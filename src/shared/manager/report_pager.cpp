@@ -2,7 +2,7 @@
 
 #include "platform/text.hpp"
 #include "shared/manager/manager_menu.hpp"
-#include "shared/manager/replay.hpp"
+#include "shared/drawing.hpp"
 #include "shared/manager/view_options.hpp"
 #include "shared/printing.hpp"
 #include "shared/report.hpp"

@@ -11,7 +11,7 @@
 #include "frame/run/programs.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
 #include "support/frame_builder.hpp"
-#include "support/test_machine.hpp"
+#include "support/manager_bench.hpp"
 
 namespace tirn::testing {
 namespace {
@@ -117,7 +117,7 @@ TEST_F(RunResults, RigidEndsAreDesignedAtTheirFacesButTheMinimaTakeTheWholeSpan)
     EXPECT_THAT(report(), HasSubstr("A sin.  -16000"));  // q 4^2 / 12
     EXPECT_THAT(report(), HasSubstr("Campata     +0  +18000"));  // q 6^2 / 24
     EXPECT_THAT(report(), HasSubstr("+24000  18.91"));
-    EXPECT_THAT(report(), HasSubstr("TAUMAX > TAUB1"));
+    EXPECT_THAT(report(), HasSubstr("\n\x0e" + std::string(23, ' ') + "!!!   TAUMAX > TAUB1   !!!\x14\n"));
 }
 
 TEST_F(RunResults, AMemberThatCannotBeDesignedIsSaidSoAndTheRunGoesOn) {
@@ -201,6 +201,26 @@ TEST_F(RunResults, EachRowIsStoredAndCountedButNotTheEnvelope) {
     EXPECT_FALSE(test.folder.has("relazioni/T0001DMG.4"));
     EXPECT_THAT(test.transcript(), HasSubstr("Diagramma del taglio : inviluppo"));
     EXPECT_THAT(report(), HasSubstr("sez. nodi js = 15 - jd = 16 : Af=Af'="));
+}
+
+TEST_F(RunResults, PicturesRoutedToThePrinterAreAllPrintedAndNoneIsStored) {
+    const PaperFile paper(test.folder, state);
+    state.graphics_routing = GraphicsRouting::printer;
+    state.status_word = StatusWord::run_started;
+    run(mixed_frame());
+    // The scheme, two diagrams of three rows with their envelopes, three shapes, four lines twice.
+    EXPECT_EQ(occurrences(paper.take(), PaperFile::hard_copy), 1 + 2 * 4 + 3 + 2 * 4);
+    EXPECT_FALSE(test.folder.has("relazioni/T0001DMG.1"));
+    EXPECT_FALSE(test.folder.has("relazioni/TIRN0001.SCH"));
+}
+
+TEST_F(RunResults, WithoutMomentsAndShearsOnlyTheDeformedShapeIsStored) {
+    FrameBuilder builder;
+    builder.node(0, 0, fixed).node(4, 0).nodal_load(1000, 0).beam(1, 2);
+    builder.frame.load_condition_count = 1;
+    run(builder);
+    EXPECT_EQ(read_scheme_file(test.machine.files, scheme_file_path(state)).picture_counts,
+              (PictureCounts{0, 0, 1, 0, 0}));
 }
 
 TEST(DiagramRows, ThePairThatOverturnsMostIsChosen) {

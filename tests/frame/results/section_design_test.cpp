@@ -91,12 +91,23 @@ TEST(ColumnSection, NoLoadSetIsLeftAboveTheAllowableStresses) {
     }
 }
 
-TEST(ColumnSection, ASearchThatCirclesStillFindsTheSteel) {
-    const ColumnSection section{54, 23, 3};
-    const SectionForces forces{4010.71, 3552.79};
-    const auto design = design_column_section(section, allowable, std::array{forces});
-    ASSERT_TRUE(design);
-    EXPECT_NEAR(column_usage(section, design->steel, forces), 1, 0.01);
+TEST(ColumnSection, AwkwardSectionsGetEnoughSteelAndLittleMore) {
+    const struct {
+        const char* trouble;
+        ColumnSection section;
+        SectionForces forces;
+    } cases[] = {
+        {"the search for the axis circles", {54, 23, 3}, {4010.71, 3552.79}},
+        {"the balanced state asks for no steel in tension", {100, 24, 4}, {-100, 300}},
+        {"the balanced axis lies above the near bars", {42, 14, 4}, {-50, 300}},
+    };
+    for (const auto& [trouble, section, forces] : cases) {
+        SCOPED_TRACE(trouble);
+        const auto design = design_column_section(section, allowable, std::array{forces});
+        ASSERT_TRUE(design);
+        EXPECT_LE(column_usage(section, design->steel, forces), admitted_usage);
+        EXPECT_GT(column_usage(section, design->steel - 0.25, forces), 1);
+    }
 }
 
 TEST(ColumnSection, NoAxialForceSizesNoSteelAndTheMinimumIsOnlyStated) {

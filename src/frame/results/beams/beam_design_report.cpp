@@ -27,13 +27,14 @@ void print_end_shear(TextOutput& report, const EndShear& shear) {
     report.line(" +######  ##.## ##.#", shear.force, shear.stress, shear.steel);
 }
 
+/// The control string opens the line, where the report viewer knows to hide it.
 void warn_of_excess_shear(TextOutput& report, Machine& machine,
                           const Configuration& configuration) {
     machine.beep();
+    report.print(configuration.printer_code(PrinterCode::emphasis_on));
     report.tab(25);
-    report.line(configuration.printer_code(PrinterCode::emphasis_on) +
-                "!!!   TAUMAX > TAUB1   !!!" +
-                configuration.printer_code(PrinterCode::emphasis_off));
+    report.print("!!!   TAUMAX > TAUB1   !!!");
+    report.line(configuration.printer_code(PrinterCode::emphasis_off));
     machine.beep();
 }
 

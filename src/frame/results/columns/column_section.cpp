@@ -105,7 +105,7 @@ private:
     bool is_loaded() const { return std::abs(N) >= least_axial_force; }
 
     /// The secant steps start at the far bars. Now and then they circle a bend of the curve for
-    /// ever.
+    /// ever, and the depth of the section is then searched by halving.
     std::optional<double> find_neutral_axis(const Quartic& fn_quartic) const {
         const auto x = secant_root(fn_quartic, d);
         return x ? x : bracketed_root(fn_quartic, 0, H);
@@ -136,7 +136,7 @@ private:
             return std::nullopt;
         }
         const double concrete = N / (B * *x / 2 + (2 - H / *x) * n * As);
-        if (concrete < 0) {
+        if (concrete < 0) {  // tension and no steel: a negative stress would pass every check
             return std::nullopt;
         }
         return ColumnStresses{SectionState::cracked, *x, concrete, n * concrete * (d - *x) / *x,
@@ -183,7 +183,7 @@ private:
     }
 
     /// What each face needs with both materials at their limits. Near bars that this leaves
-    /// uncompressed are asked for nothing.
+    /// uncompressed are asked for nothing; those barely compressed, for far more than is needed.
     BendingSteel balanced_steel(const AllowableStresses& allowable) const {
         const double x = allowable.balanced_axis(d);
         const double thrust = allowable.concrete * B * x / 2;

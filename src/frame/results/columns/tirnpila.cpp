@@ -5,73 +5,50 @@
 #include "frame/results/design_texts.hpp"
 #include "frame/results/programs.hpp"
 #include "frame/run/elements/frame_elements.hpp"
-#include "frame/run/forces/combination_rows.hpp"
-#include "frame/run/forces/result_file.hpp"
 #include "frame/run/job_step.hpp"
-#include "frame/run/span/member_span.hpp"
 
 namespace tirn {
 namespace {
 
 /// Nothing for a generic or a circular profile, which are not designed.
-std::optional<DesignedColumn> design_column(const ElementSection& profile,
-                                            const BendingParams& params,
-                                            const Numbered<EndForces>& rows) {
+std::optional<ColumnSection> section_to_design(const ElementSection& profile, double cover) {
     const SectionShape shape = unpack_section_code(profile.section_code);
     if (shape.height == 0) {
         return std::nullopt;
     }
-    DesignedColumn column;
-    column.section = {static_cast<double>(shape.web), static_cast<double>(shape.height),
-                      params.cover};
-    for (const EndForces& row : rows) {
-        column.end_i.rows.push_back({row.axial_i, row.moment_i});
-        column.end_j.rows.push_back({-row.axial_j, row.moment_j});
-    }
-    for (DesignedEnd* end : {&column.end_i, &column.end_j}) {
-        end->design = design_column_section(column.section, params.allowable(), end->rows);
-    }
-    return column;
-}
-
-Numbered<EndForces> rows_at_faces(const MemberProperties& member,
-                                  const MemberResultRecord& record) {
-    Numbered<EndForces> rows;
-    for (const MemberEndForces& row : combine_base_conditions(record.conditions)) {
-        rows.push_back(shift_to_zone_ends(member, row));
-    }
-    return rows;
+    return ColumnSection{static_cast<double>(shape.web), static_cast<double>(shape.height), cover};
 }
 
 void design_members(const FrameModel& frame, const Numbered<MemberResultRecord>& records,
                     Report& report, ErrorLog& log) {
+    const BendingParams& params = frame.design_params.columns;
     for (const int number : frame.members.numbers()) {
         const Member& member = frame.members[number];
-        if (!member.is_column()) {
+        const auto section = section_to_design(records[number].header.section, params.cover);
+        if (!member.is_column() || !section) {
             continue;
         }
-        const MemberResultRecord& record = records[number];
-        if (const auto column =
-                design_column(record.header.section, frame.design_params.columns,
-                              rows_at_faces(member_properties(frame, member), record))) {
-            print_column_design(report, frame, number, *column);
-            if (!column->is_complete()) {
-                log_undesignable(log, "asta n." + number_text(number));
-            }
+        const DesignedColumn column = design_column(*section, params.allowable(),
+                                                    member_properties(frame, member), records[number]);
+        print_column_design(report, frame, number, column);
+        if (!column.is_complete()) {
+            log_undesignable(log, "asta n." + number_text(number));
         }
     }
 }
 
 void design_panels(const Frame& frame, const Numbered<PanelResultRecord>& records, Report& report,
                    ErrorLog& log) {
+    const BendingParams& params = frame.design_params.columns;
     for (const int number : frame.panels.numbers()) {
-        const PanelResultRecord& record = records[number];
-        if (const auto column = design_column(record.header.section, frame.design_params.columns,
-                                              combine_base_conditions(record.conditions))) {
-            print_panel_design(report, frame, number, *column);
-            if (!column->is_complete()) {
-                log_undesignable(log, "pannello n." + number_text(number));
-            }
+        const auto section = section_to_design(records[number].header.section, params.cover);
+        if (!section) {
+            continue;
+        }
+        const DesignedColumn panel = design_panel(*section, params.allowable(), records[number]);
+        print_panel_design(report, frame, number, panel);
+        if (!panel.is_complete()) {
+            log_undesignable(log, "pannello n." + number_text(number));
         }
     }
 }

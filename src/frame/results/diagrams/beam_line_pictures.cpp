@@ -82,10 +82,8 @@ public:
         picture_.title = diagram_title(kind_) + " : inviluppo";
         picture_.caption = caption_of(scales_, kind_);
         screen_.set_colour(job_.colours.text());
-        screen_.locate(screen_.rows(), 5);
-        screen_.write(picture_.title);
-        screen_.locate(1, 5);
-        screen_.write(picture_.caption);
+        write_on_picture(screen_, {screen_.rows(), 5}, picture_.title);
+        write_on_picture(screen_, {1, 5}, picture_.caption);
         pen_.canvas().set_window({0, -scales_.height}, {scales_.width, scales_.height});
 
         use_outline_colour();
@@ -129,8 +127,7 @@ private:
         pen_.canvas().move_to({position_ + 0.1, y});
         TextCell cell = locate_label_cell(screen_, job_.state.graphics());
         cell.row += lowered_ ? 1 : 0;
-        screen_.locate(cell);
-        screen_.write(opening + free_form(number) + closing);
+        write_on_picture(screen_, cell, opening + free_form(number) + closing);
         picture_.labels.push_back({cell, number});
     }
 

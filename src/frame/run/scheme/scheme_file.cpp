@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/error.hpp"
-#include "shared/records.hpp"
+#include "shared/picture_records.hpp"
 
 namespace tirn {
 namespace {
@@ -61,10 +61,7 @@ std::vector<PenStep> read_steps(RecordReader& file, Colour& colour) {
 }
 
 void read_screen(RecordReader& file, SchemeFile& scheme) {
-    scheme.screen_mode = file.integer();
-    if (!find_graphics_mode(scheme.screen_mode)) {
-        file.reject("modo grafico sconosciuto");
-    }
+    scheme.screen_mode = read_screen_mode(file);
     scheme.text_rows = file.integer({0, field - 1});
     scheme.text_columns = file.integer({0, field - 1});
 }

@@ -30,8 +30,9 @@ std::string number_or_hashes(int number) {
 }  // namespace
 
 std::string member_label(const Frame& frame, int member) {
-    return within(member_field, number_text(member) + " [" + number_text(frame.members[member].node_i) +
-                          " - " + number_text(frame.members[member].node_j) + "]");
+    return within(member_field, number_text(member) + " [" +
+                                    number_text(frame.members[member].node_i) + " - " +
+                                    number_text(frame.members[member].node_j) + "]");
 }
 
 std::string beam_location(const Frame& frame, const Member& member) {
@@ -69,8 +70,7 @@ std::string panel_location(const Frame& frame, const Panel& panel) {
 
 std::string level_location(const Frame& frame, int left_node, int right_node) {
     const int floor = common_floor(frame, {left_node, right_node});
-    return floor != 0 ? "[imp." + number_text(floor) + "]"
-                                                                : "";
+    return floor != 0 ? "[imp." + number_text(floor) + "]" : "";
 }
 
 }  // namespace tirn

@@ -1,8 +1,8 @@
 #include "shared/manager/report_pager.hpp"
 
 #include "platform/text.hpp"
-#include "shared/manager/manager_menu.hpp"
 #include "shared/drawing.hpp"
+#include "shared/manager/manager_menu.hpp"
 #include "shared/manager/view_options.hpp"
 #include "shared/printing.hpp"
 #include "shared/report.hpp"

@@ -99,7 +99,9 @@ TEST_F(RunResults, ABeamGetsItsSteelOnTheFacesInTension) {
     // The span: 703125 / (2600 * (47 - 14.4 / 3)) = 6.4 cmq. The support: 7.58 cmq for the balanced
     // 8251 kgm, and for the rest 3.71 above and 3.71 * 31.5 / 12.5 below.
     EXPECT_THAT(report(), HasSubstr("Campata     +0   +7031   0.0   6.4"));
-    EXPECT_THAT(report(), HasSubstr("A des.  -12500      +0  11.3   9.4  15.5   85  2600  -12500   9.85  4.8"));
+    EXPECT_THAT(
+        report(),
+        HasSubstr("A des.  -12500      +0  11.3   9.4  15.5   85  2600  -12500   9.85  4.8"));
     EXPECT_THAT(report(), HasSubstr("A sin.  -12500      +0  11.3   9.4  15.5   85  2600  +12500"));
     // The last sixth: 10833 kg at its middle, times 83.3 cm over a lever arm of 42.3 cm.
     EXPECT_THAT(report(), HasSubstr(" 4.17    5.00    -21342     3.48     3.94"));
@@ -114,10 +116,11 @@ TEST_F(RunResults, RigidEndsAreDesignedAtTheirFacesButTheMinimaTakeTheWholeSpan)
     builder.frame.load_condition_count = 1;
     builder.frame.design_params.beams.span_divisor = 24;
     run(builder);
-    EXPECT_THAT(report(), HasSubstr("A sin.  -16000"));  // q 4^2 / 12
+    EXPECT_THAT(report(), HasSubstr("A sin.  -16000"));          // q 4^2 / 12
     EXPECT_THAT(report(), HasSubstr("Campata     +0  +18000"));  // q 6^2 / 24
     EXPECT_THAT(report(), HasSubstr("+24000  18.91"));
-    EXPECT_THAT(report(), HasSubstr("\n\x0e" + std::string(23, ' ') + "!!!   TAUMAX > TAUB1   !!!\x14\n"));
+    EXPECT_THAT(report(),
+                HasSubstr("\n\x0e" + std::string(23, ' ') + "!!!   TAUMAX > TAUB1   !!!\x14\n"));
 }
 
 TEST_F(RunResults, AMemberThatCannotBeDesignedIsSaidSoAndTheRunGoesOn) {
@@ -180,9 +183,9 @@ TEST_F(RunResults, DeformedMembersMeetAtTheirNodesAndLeaveThemAsTheNodesTurn) {
             EXPECT_LT(std::hypot(axis.back().x - node_j.x, axis.back().y - node_j.y), 1e-7);
         }
         const auto expect_common_turn = [&](int node, Point from, Point to) {
-            const double turn =
-                (member.is_beam() ? (to.y - from.y) / (to.x - from.x)
-                                  : (from.x - to.x) / (to.y - from.y)) / (100 * scale);
+            const double turn = (member.is_beam() ? (to.y - from.y) / (to.x - from.x)
+                                                  : (from.x - to.x) / (to.y - from.y)) /
+                                (100 * scale);
             EXPECT_NEAR(turn, node_turns.try_emplace(node, turn).first->second, 1e-5);
         };
         expect_common_turn(member.node_i, axis[0], axis[1]);

@@ -122,7 +122,7 @@ TEST(ColumnSection, NoAxialForceSizesNoSteelAndTheMinimumIsOnlyStated) {
 
 TEST(BeamSection, SteelOfBothFacesIsEnoughAndCloseToTheLeast) {
     const BeamSection section{30, 50, 3};
-    const MomentRange cases[] = {{0, 300},      {0, 6000},      {-9000, 0},    {0, 18000},
+    const MomentRange cases[] = {{0, 300},      {0, 6000},      {-9000, 0},   {0, 18000},
                                  {-6000, 2500}, {-9000, 16000}, {-7000, 7000}};
     for (const MomentRange moments : cases) {
         SCOPED_TRACE(testing::Message() << moments.least << " to " << moments.greatest);

@@ -28,8 +28,8 @@ void design_members(const FrameModel& frame, const Numbered<MemberResultRecord>&
         if (!member.is_column() || !section) {
             continue;
         }
-        const DesignedColumn column = design_column(*section, params.allowable(),
-                                                    member_properties(frame, member), records[number]);
+        const DesignedColumn column = design_column(
+            *section, params.allowable(), member_properties(frame, member), records[number]);
         print_column_design(report, frame, number, column);
         if (!column.is_complete()) {
             log_undesignable(log, "asta n." + number_text(number));

@@ -16,8 +16,8 @@ namespace {
 
 using bracing::BiaxialForces;
 
-const std::map<int, Point> column_places{{1, {0, 0}}, {2, {6, 0}}, {3, {10, 0}}, {4, {0, 5}},
-                                         {5, {6, 5}}, {6, {-4, 5}}};
+const std::map<int, Point> column_places{{1, {0, 0}}, {2, {6, 0}}, {3, {10, 0}},
+                                         {4, {0, 5}}, {5, {6, 5}}, {6, {-4, 5}}};
 constexpr int lone_column = 6;  // in one frame only, and the only one that is not square
 constexpr int profile_30x40 = 2;
 constexpr double storey_height = 3;
@@ -86,16 +86,28 @@ void store_building(const WorkFolder& folder, bool from_the_other_end) {
     bracing::write_building_file(folder.files(), "dati/CASA.RIX", building);
 }
 
+/// From the job question of the frame package: all five frames, in a series.
+std::string run_frames(const std::string& analysis) {
+    return "1\n61\n5\n2\n" + analysis + "\nNNNNN";
+}
+
 void run_building(const WorkFolder& folder) {
-    const auto run_frames = [](const std::string& analysis) {
-        return "1\n" "6" "1\n5\n" "2\n" + analysis + "\nNNNNN";
-    };
     const std::string open_building = "82CASA\n";
     const std::string angles_of_skew_frame = "90\n90\n";
-    const SuiteRun run = folder.run(
-        "TIRNGOGO", "1" + run_frames("1") + open_building + "4" "0" + run_frames("2") +
-                        open_building + "9" "1" + angles_of_skew_frame + "5" +
-                        "6" "85\n2600\n15\n3\n" "0\n0\n" "0" "0" "1\n" "0");
+    const SuiteRun run = folder.run("TIRNGOGO", "1" + run_frames("1") + open_building +
+                                                    "4"
+                                                    "0" +
+                                                    run_frames("2") + open_building +
+                                                    "9"
+                                                    "1" +
+                                                    angles_of_skew_frame + "5" +
+                                                    "6"
+                                                    "85\n2600\n15\n3\n"
+                                                    "0\n0\n"
+                                                    "0"
+                                                    "0"
+                                                    "1\n"
+                                                    "0");
     ASSERT_EQ(run.status, 0) << run.transcript << run.errors;
     EXPECT_FALSE(folder.has("dati/ERROR.TXT"));
 }
@@ -184,6 +196,26 @@ TEST(WholeBuilding, TheFoundationsBalanceTheLoadsWhicheverWayTheFramesAreDescrib
             EXPECT_LE(std::hypot(difference.axial, difference.mx, difference.my), 2) << column;
         }
     }
+}
+
+TEST(WholeBuilding, DrawingsDistributionAndSeismicForcesGoToThePrinter) {
+    const WorkFolder folder;
+    store_building(folder, false);
+    ASSERT_EQ(folder.run("TIRNGOGO", "1" + run_frames("1") + "0").status, 0);
+
+    folder.route(1, 1);
+    // Each blank answers a request to get the printer ready.
+    const std::string plans_and_distribution = "3 1\n2\n";
+    const std::string seismic_forces = "7 8sisma\n.07\n1\n1\n1\n1\n1\n0\n3\n200\n0\n0";
+    const std::string first_scheme = "8  CASA\n22s\x1b" + std::string("00");
+    const SuiteRun run = folder.run(
+        "TIRNGOGO", "2CASA\n" + plans_and_distribution + seismic_forces + first_scheme + "01\n0");
+    ASSERT_EQ(run.status, 0) << run.transcript << run.errors;
+    EXPECT_THAT(folder.printed_text(),
+                ::testing::ContainsRegex("Piante schematiche.*Centri di Rigidezza.*OK !.*14.000"));
+    EXPECT_THAT(run.transcript, ::testing::HasSubstr("Controvento n. 1  (TIRN0001)"));
+    EXPECT_EQ(folder.files().list("stampe", "*.PDF").size(), 3);
+    EXPECT_THAT(folder.files().list("relazioni", "CASA.*"), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ double StoreySection::area() const {
 }
 
 Numbered<BiaxialForces> local_rows(const BuildingColumn& column, Numbered<BiaxialForces> base) {
-    const double turn = column.angle.value_or(upright_angle) - upright_angle;
+    const double turn = column.settled_angle() - upright_angle;
     const double cos = std::cos(turn);
     const double sin = std::sin(turn);
     for (BiaxialForces& forces : base) {

@@ -85,6 +85,9 @@ struct BuildingColumn {
     ColumnProgress column_state = ColumnProgress::assembled;
     Numbered<ColumnStorey> storeys;  // by order, which is the floor at the head
 
+    /// The angle after the review, which leaves no column without one.
+    double settled_angle() const { return angle.value_or(upright_angle); }
+
     friend bool operator==(const BuildingColumn&, const BuildingColumn&) = default;
 };
 

@@ -84,8 +84,7 @@ int BuildingGraphics::read_menu() {
             keys.offer(kind.key, kind.key_column, kind.key_label);
         }
     }
-    dialog_.lines({"", "  K9  - Stampa dei grafici in serie", "",
-                   "  K10 - Ritorno al modulo principale (exit)"});
+    dialog_.lines({"", "  K9  - Stampa dei grafici in serie", "", exit_item});
     return keys.read(dialog_);
 }
 

@@ -114,8 +114,7 @@ int BracingManager::read_main_menu() {
         dialog_.line("  K2  - Gestione dei grafici     (stampa / visione) ");
         keys.offer(graphics_menu, 13, "2 Grafici");
     }
-    dialog_.lines({"  K5  - Scelta file su cui operare", "  K9  - Accesso al DOS (SHELL)", "",
-                   "  K10 - Ritorno al modulo principale (exit)"});
+    dialog_.lines({job_choice_item, "  K9  - Accesso al DOS (SHELL)", "", exit_item});
     return keys.read(dialog_);
 }
 

@@ -66,7 +66,7 @@ void print_storey_design(TextOutput& report, const Configuration& configuration,
     const StoreySection section = column.storeys[order].section;
     report.line("Pilastro### ordine## : x'=#### y'=#### d =##.# [cm]  alfaP =+###.### [deg]",
                 column.number, order, section.x_size, section.y_size, params.cover,
-                to_degrees(column.angle.value_or(upright_angle)));
+                to_degrees(column.settled_angle()));
     if (design) {
         print_end_design(report, configuration, "sezione di testa :", design->head);
         print_end_design(report, configuration, "sezione di piede :", design->foot);

@@ -11,8 +11,8 @@ void print_storey_forces(TextOutput& report, const BuildingColumn& column, int o
     const ColumnStorey& storey = column.storeys[order];
     report.print("pilastro " + free_form(column.number) + "ordine " + free_form(order));
     if (with_section) {
-        if (column.angle && *column.angle != upright_angle) {
-            report.print("alfaP=+###.### [deg]", to_degrees(*column.angle));
+        if (column.settled_angle() != upright_angle) {
+            report.print("alfaP=+###.### [deg]", to_degrees(column.settled_angle()));
         }
         print_storey_section(report, storey.section);
     }
@@ -69,7 +69,7 @@ void print_storey_section(TextOutput& output, StoreySection section) {
 
 void print_column_heading(TextOutput& output, const BuildingColumn& column) {
     output.line("pilastro ###   alfaP=+###.### [deg]", column.number,
-                to_degrees(column.angle.value_or(upright_angle)));
+                to_degrees(column.settled_angle()));
 }
 
 }  // namespace tirn::bracing

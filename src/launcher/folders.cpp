@@ -113,6 +113,7 @@ bool enter_program_folder(Launcher& launcher) {
     }
     launcher.dialog.show_wait_message(32);
     append_backslash(launcher.state);
+    launcher.dialog.machine().files.finish_interrupted_write(launcher.state.data_folder);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,13 +161,15 @@ std::vector<std::string> matching_files(std::string_view folder, const std::stri
 
 // Replacing
 
+constexpr char draft_mark[] = ".~";
+
 /// A new file beside the one that it will replace. It vanishes unless it is put in place.
 class Draft {
 public:
     Draft(std::string_view path, std::string target)
         : path_(path),
           target_(std::move(target)),
-          draft_(target_ + ".~" + std::to_string(::getpid())) {}
+          draft_(target_ + draft_mark + std::to_string(::getpid())) {}
     Draft(const Draft&) = delete;
     ~Draft() {
         if (!draft_.empty()) {
@@ -191,10 +194,74 @@ public:
         draft_.clear();
     }
 
+    std::string name() const { return name_of(draft_); }
+    /// From now on it is up to the journal that lists it.
+    void keep() { draft_.clear(); }
+
 private:
     std::string path_;
     std::string target_;
     std::string draft_;
+};
+
+/// Lists the drafts of a folder that are complete and must all be put in place. Should the process
+/// be killed between two of them, the journal is left, and the next one does the rest.
+class Journal {
+public:
+    /// Waits for any other process that has the journal of this folder in hand.
+    Journal(std::string_view folder, std::string native)
+        : folder_(folder),
+          native_(std::move(native)),
+          lock_(::open(native_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        ::flock(lock_.number(), LOCK_EX);  // a disk without locks does without
+    }
+
+    static bool is_left_in(const std::string& native) { return is_present(native + name); }
+
+    void commit(const std::vector<std::unique_ptr<Draft>>& drafts) const {
+        std::string names;
+        for (const auto& draft : drafts) {
+            names += draft->name() + '/';
+        }
+        Draft journal(folder_, native_ + name);
+        journal.write(names);
+        journal.put_in_place();
+        for (const auto& draft : drafts) {
+            draft->keep();
+        }
+    }
+
+    void carry_out() const {
+        const Descriptor file(::open((native_ + name).c_str(), O_RDONLY | O_CLOEXEC));
+        std::string names;
+        if (!file && errno == ENOENT) {
+            return;
+        }
+        if (!file || !read_all(file.number(), names)) {
+            throw failure(folder_ + name, native_);
+        }
+        for (std::size_t start = 0, end; (end = names.find('/', start)) != names.npos;
+             start = end + 1) {
+            put_in_place(names.substr(start, end - start));
+        }
+        ::unlink((native_ + name).c_str());
+    }
+
+private:
+    static constexpr char name[] = ".registrazione";
+
+    /// A draft that is missing is in place already.
+    void put_in_place(const std::string& draft) const {
+        const auto target = draft.substr(0, draft.rfind(draft_mark));
+        if (std::rename((native_ + draft).c_str(), (native_ + target).c_str()) != 0 &&
+            errno != ENOENT) {
+            throw failure(folder_ + target, native_);
+        }
+    }
+
+    std::string folder_;
+    std::string native_;
+    Descriptor lock_;
 };
 
 }  // namespace
@@ -278,16 +345,25 @@ void Files::write(std::string_view path, std::string_view bytes) const {
     draft.put_in_place();
 }
 
-void Files::write_together(const std::vector<FileContent>& files) const {
+void Files::write_together(std::string_view folder, const std::vector<FileContent>& files) const {
+    const auto native = native_path(folder) + '/';
+    const Journal journal(folder, native);
     const Uninterrupted meanwhile;
+    journal.carry_out();
     std::vector<std::unique_ptr<Draft>> drafts;
-    for (const auto& [path, bytes] : files) {
-        drafts.push_back(
-            std::make_unique<Draft>(path, resolved_for_writing(spelled(start_folder_, path))));
+    for (const auto& [name, bytes] : files) {
+        drafts.push_back(std::make_unique<Draft>(std::string(folder) + name,
+                                                 resolved_for_writing(native + name)));
         drafts.back()->write(bytes);
     }
-    for (const auto& draft : drafts) {
-        draft->put_in_place();
+    journal.commit(drafts);
+    journal.carry_out();
+}
+
+void Files::finish_interrupted_write(std::string_view folder) const {
+    const auto native = native_path(folder) + '/';
+    if (Journal::is_left_in(native)) {
+        Journal(folder, native).carry_out();
     }
 }
 

@@ -9,7 +9,7 @@ namespace tirn {
 
 /// A file to be written.
 struct FileContent {
-    std::string path;
+    std::string name;
     std::string bytes;
 };
 
@@ -37,8 +37,10 @@ public:
     /// Creates or replaces a file. An older one stays whole until the new one is.
     void write(std::string_view path, std::string_view bytes) const;
 
-    /// As `write` for files that belong together: none is put in place before all are written.
-    void write_together(const std::vector<FileContent>& files) const;
+    /// As `write` for files of one folder that belong together: all are replaced or none, provided
+    /// that `finish_interrupted_write` comes between a process killed here and the next reading.
+    void write_together(std::string_view folder, const std::vector<FileContent>& files) const;
+    void finish_interrupted_write(std::string_view folder) const;
 
     /// Adds to a file, creating it when it is missing.
     void append(std::string_view path, std::string_view bytes) const;

@@ -98,12 +98,12 @@ void write_element_shares(const Files& files, const Configuration& folders,
         for (const ElementFile& file : family.files) {
             if (file.fault == ElementFault::none) {
                 const auto forces = floor_forces(file.floors, distribution.shares[file.element]);
-                contents.push_back({folders.data_folder + file.name + floor_force_extension,
+                contents.push_back({file.name + floor_force_extension,
                                     floor_force_bytes(forces)});
             }
         }
     }
-    files.write_together(contents);
+    files.write_together(folders.data_folder, contents);
 }
 
 }  // namespace tirn::bracing

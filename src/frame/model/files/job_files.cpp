@@ -155,6 +155,7 @@ Frame read_frame_data(const Files& files, std::string_view path) {
 }
 
 Frame read_frame_file(const Files& files, const Configuration& folders, std::string_view job_name) {
+    files.finish_interrupted_write(folders.data_folder);
     const std::string path = data_path(folders, job_name);
     Frame frame = read_frame_data(files, path);
 
@@ -175,11 +176,12 @@ void write_frame_file(const Files& files, const Configuration& folders, std::str
     const std::string name(job_name);
     const std::string forces = name + floor_force_extension;
     const std::string matrix = name + floor_matrix_extension;
-    files.write_together({
-        {data_path(folders, name), frame_data_bytes(frame)},
-        {data_path(folders, forces), floor_force_bytes(floor_force_file_of(frame))},
-        {data_path(folders, matrix), floor_matrix_bytes(floor_matrix_file_of(frame))},
-    });
+    const std::vector<FileContent> contents{
+        {name, frame_data_bytes(frame)},
+        {forces, floor_force_bytes(floor_force_file_of(frame))},
+        {matrix, floor_matrix_bytes(floor_matrix_file_of(frame))},
+    };
+    files.write_together(folders.data_folder, contents);
     delete_files_except(files, folders, name, {name, forces, matrix});
 }
 

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+
+#include "robustness/office.hpp"
+
+// A save is killed at each of its system calls, or finds the disk full.
+
+namespace tirn::testing {
+namespace {
+
+struct Save {
+    std::string name;
+    Program launcher;
+    std::string keys;  // up to the last one before the save
+    std::vector<std::string> files;
+};
+
+// clang-format off
+const Save saves[] = {
+    {"Frame", Program::tirngogo, "16\n" "83" "1" "15\n6\nS" "NN",
+     {"dati/TIRN0006", "dati/TIRN0006.FOR", "dati/TIRN0006.MAT"}},
+    {"Building", Program::tirngogo, "2CASA\n" "1S" "@B", {"dati/CASA.RIX"}},
+    {"MassList", Program::tirngogo, "2CASA\n" "7" "1nuova\ntetto\n1\n1\n500\n\n" "631\nS", {"dati/PESI0001"}},
+    {"Beam", Program::vex_radu, "N2\n" "1due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS", {"dati/VEX-0002"}},
+};
+// clang-format on
+
+std::vector<std::string> contents(const Office& office, const Save& save) {
+    std::vector<std::string> bytes;
+    for (const std::string& path : save.files) {
+        bytes.push_back(office.files().read(path));
+    }
+    return bytes;
+}
+
+void put_contents(const Office& office, const Save& save, const std::vector<std::string>& bytes) {
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        office.files().write(save.files[k], bytes[k]);
+    }
+}
+
+/// Whether a call could change the disk.
+bool is_writing(const __ptrace_syscall_info& call) {
+    static constexpr long writing[] = {
+        SYS_write, SYS_unlinkat, SYS_renameat2,
+#ifdef SYS_rename
+        SYS_unlink, SYS_rename, SYS_renameat,
+#endif
+    };
+    return call.op == PTRACE_SYSCALL_INFO_ENTRY && std::ranges::count(writing, call.entry.nr) > 0;
+}
+
+/// Kills `action` as it comes to its `step`th change of the disk. False when it ends before that.
+bool kill_at(int step, const std::function<void()>& action) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        require(::ptrace(PTRACE_TRACEME, 0, 0, 0) == 0, "processes cannot be traced here");
+        ::raise(SIGSTOP);
+        action();
+        std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, child, 0, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    while (WIFSTOPPED(status)) {
+        __ptrace_syscall_info call{};
+        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
+        if (is_writing(call) && --step == 0) {
+            ::kill(child, SIGKILL);
+        } else {
+            ::ptrace(PTRACE_SYSCALL, child, 0, 0);
+        }
+        ::waitpid(child, &status, 0);
+    }
+    return step == 0;
+}
+
+class InterruptedSaves : public ::testing::TestWithParam<Save> {
+protected:
+    const Office& office = Office::get();
+    const Save& save = GetParam();
+    const Visit saving{save.launcher, save.keys};
+    const std::vector<std::string> older = contents(office, save);
+};
+
+TEST_P(InterruptedSaves, AKillLeavesTheOldDataOrTheNew) {
+    office.trial("", [&] {
+        const Outcome whole = office.visit(saving);
+        const auto newer = contents(office, save);
+        require(newer != older, "nothing was saved", whole);
+        int step = 1;
+        for (put_contents(office, save, older);
+             kill_at(step, [&] { run_session(office.files(), saving); }); ++step) {
+            office.visit({Program::tirngogo, "1"});
+            const auto found = contents(office, save);
+            require(found == older || found == newer, "a mixture at step " + std::to_string(step));
+            put_contents(office, save, older);
+        }
+        require(step > 2, "the save was never reached");
+    });
+}
+
+TEST_P(InterruptedSaves, AFullDiskLeavesTheOldDataAndIsTold) {
+    office.trial("", [&] {
+        const rlimit few_bytes{10, RLIM_INFINITY};
+        const rlimit plenty{RLIM_INFINITY, RLIM_INFINITY};
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &few_bytes);
+        const Outcome outcome = run_session(office.files(), saving);
+        ::setrlimit(RLIMIT_FSIZE, &plenty);
+
+        const std::string told = outcome.transcript + outcome.complaint;
+        require(told.find("disco pieno") != told.npos, "the failure was not told", outcome);
+        require(office.changed_files().empty() && contents(office, save) == older,
+                "files have changed", outcome);
+    });
+}
+
+void PrintTo(const Save& save, std::ostream* stream) {
+    *stream << save.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedSaves, ::testing::ValuesIn(saves), ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tirn::testing

@@ -61,7 +61,7 @@ TEST_F(FilesTest, PatternsWorkAsOnDos) {
 }
 
 TEST_F(FilesTest, AFullDiskLeavesTheOldFilesWhole) {
-    files.write_together({{"temp/A", "old a"}, {"temp/B", "old b"}});
+    files.write_together("temp/", {{"A", "old a"}, {"B", "old b"}});
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -69,7 +69,7 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFilesWhole) {
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const int error = error_of([&] {
-        files.write_together({{"temp/A", "new a"}, {"temp/B", std::string(200, 'b')}});
+        files.write_together("temp/", {{"A", "new a"}, {"B", std::string(200, 'b')}});
     });
     setrlimit(RLIMIT_FSIZE, &usual);
 

@@ -31,7 +31,7 @@ const Tour tours[] = {
      {"dati/TIRN0005", "dati/TIRN0005", "dati/TIRN0005", "dati/TIRN0005.FOR", "dati/TIRN0005.MAT"},
      "relazioni/TIRN0006.CAL"},
     {"Deformability", Program::tirngogo, "16\n" "64\n6\n2\n1\n" "0",
-     {"dati/TIRN0004", "dati/TIRN0004.FOR", "dati/TIRN0004.MAT"}, "relazioni/TIRN0006.CAL"},
+     {"dati/TIRN0004", "dati/TIRN0004.FOR", "dati/TIRN0004.MAT"}, "relazioni/TIRN0006.DEF"},
     {"FrameSettings", Program::tirngogo, "15\n" "42\n2\n" "70" "83" "2" "5" "0" "0",
      {"TIRN.SIS", "TIRN.REV", "TIRN.COD", "dati/TIRN.PAR", "dati/TIRN.OPZ", "dati/TIRN.PRO",
       "dati/TIRN.COL"}},

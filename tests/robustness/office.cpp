@@ -52,7 +52,7 @@ FrameBuilder frame_of_every_element() {
         builder.node(0, 3 * floor).on_floor(floor, 1).node(4, 3 * floor).on_floor(floor, 2);
         builder.node(8, 3 * floor).on_floor(floor).nodal_load(100, -500, 50);
     }
-    builder.node(10, 3).on_floor(1);
+    builder.node(10, 3, {1.001}).on_floor(1);
     builder.member(1, 2, 10, profile_30x50).subgrade({4, 1}, {1, 1}).load(-500);
     builder.column(1, 5).member(2, 6, 3, profile_30x30).member(1, 6, 5, profile_30x30);
     builder.member(5, 8, 7, profile_30x30).offsets({0.2}, {0.3}).column(7, 10);
@@ -99,7 +99,7 @@ void make_results(const Files& files) {
         {Program::tirngogo,
          "11\n" "61\n5\n2\n1\n"
          "82CASA\n" "7" "1masse\nsolaio\n2\n1\n3000\nscala\n4\n3\n1000\n\n" "41\n"
-         "8sisma\n.1\n1\n1\n1\n1\n2\n6\n100\n3\n100\n0\n" "0" "33\n" "0"
+         "8sisma\n.1\n1\n1\n1\n1\n2\n0\n6\n100\n3\n100\n0\n" "0" "33\n" "0"
          "1\n" "61\n6\n2\n2\n"
          "82CASA\n" "9" "1" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" "0" "1\n" "0"},
         {Program::vex_radu, "N1\n" "61\n2\n2\n" "0"},
@@ -107,9 +107,12 @@ void make_results(const Files& files) {
     // clang-format on
     for (const Visit& visit : visits) {
         const Outcome outcome = run_session(files, visit);
-        if (outcome.ending != Outcome::Ending::finished || files.exists("dati/ERROR.TXT")) {
+        if (outcome.ending != Outcome::Ending::finished) {
             throw std::runtime_error("not furnished: " + outcome.transcript + outcome.complaint);
         }
+    }
+    if (files.exists("dati/ERROR.TXT")) {
+        throw std::runtime_error("not furnished: " + files.read("dati/ERROR.TXT"));
     }
 }
 

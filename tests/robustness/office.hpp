@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/error.hpp"
 #include "robustness/session.hpp"
 #include "support/work_folder.hpp"
 

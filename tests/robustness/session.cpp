@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "beam/programs.hpp"
 #include "bracing/programs.hpp"
@@ -29,7 +30,7 @@ std::string random_answer(Dice& dice, const std::string& prompt) {
     static const std::string extreme[] = {
         "150",  "151",   "250",   "251",    "450",    "999",   "1000",   "9999",
         "32767", "-32767", "1e9", "3e38",   "-3e38",  "1e-38", "1e-300", "5e-324",
-        "1e999", "nan",  "999.9999", ".0001", "-.0001", "1,5",   "è\"#!_", repeated("lungo ", 50)};
+        "1e999", "NaN",  "999.9999", ".0001", "-.0001", "1,5",   "è\"#!_", repeated("lungo ", 50)};
     static const std::string names[] = {"CASA", "CASA", "CASA", "casa.rix", "NUOVA",   "TIRN",
                                         "*",    "",     "dati", "PESI0001", "..\\FUORI"};
     static const std::string single_keys[] = {
@@ -90,6 +91,8 @@ public:
         std::fputs(typed.c_str(), stderr);
         return next;
     }
+
+    bool leaves_keys_unused() { return script_.next_as_it_stands().has_value(); }
 
     void pause(Screen&, double) override {}
     void discard_pending_keys() override {}
@@ -184,8 +187,11 @@ Outcome run_session(const Files& files, const Visit& visit) {
         } else {
             run_chain(machine, beam_programs, visit);
         }
+        if (visitor.leaves_keys_unused()) {
+            outcome.ending = Outcome::Ending::out_of_step;
+        }
     } catch (const EndOfInput&) {
-        outcome.ending = Outcome::Ending::out_of_keys;
+        outcome.ending = Outcome::Ending::out_of_step;
     } catch (const Stop& stop) {
         outcome = {Outcome::Ending::failed, stop.reason};
     } catch (const Error& error) {

@@ -37,7 +37,8 @@ struct Visit {
 };
 
 struct Outcome {
-    enum class Ending { finished, out_of_keys, failed };
+    /// A session is out of step when it and its keys do not end together.
+    enum class Ending { finished, out_of_step, failed };
 
     Ending ending = Ending::finished;
     std::string complaint;  // of a failure

@@ -112,13 +112,19 @@ private:
         return std::nullopt;
     }
 
-    /// False when the job in hand has no data file.
-    bool load_beam() {
+    enum class IfDamaged { end_suite, pass_over };
+
+    /// False when the job in hand has no data file, or one that is passed over.
+    bool load_beam(IfDamaged if_damaged = IfDamaged::end_suite) {
         std::optional<Beam> beam;
         try {
             beam = read_beam_file(machine_.files, job_path(state_));
         } catch (const Error& error) {
-            dialog_.fail(error, " ErrRead");
+            if (if_damaged == IfDamaged::end_suite ||
+                !(error.is(ErrorNumber::damaged_file) || error.is(ErrorNumber::short_file))) {
+                dialog_.fail(error, " ErrRead");
+            }
+            dialog_.show_notice(std::string("ATTENZIONE : ") + error.what(), state_.pause_seconds);
         }
         if (beam) {
             model_.beam = std::move(*beam);
@@ -181,12 +187,12 @@ private:
         return run_jobs_from(first);
     }
 
-    /// Up to `last_job`, skipping the jobs without a data file.
+    /// Up to `last_job`, skipping the jobs without a sound data file.
     Successor run_jobs_from(int first) {
         RunOutcome outcome = RunOutcome::job_ended;
         for (int job = first; job <= state_.last_job && outcome == RunOutcome::job_ended; ++job) {
             name_current_job(state_, beam_file_prefix, job);
-            if (load_beam()) {
+            if (load_beam(IfDamaged::pass_over)) {
                 outcome = run_job(machine_, state_, model_, defaults_);
             }
         }

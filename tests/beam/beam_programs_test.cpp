@@ -104,14 +104,18 @@ TEST_F(BeamPrograms, AFaultyBeamEndsItsJobAndTheSeriesGoesOn) {
     EXPECT_EQ(state.current_job, 8);
 }
 
-TEST_F(BeamPrograms, ADamagedFileEndsASeriesByNameAndKeepsItsReport) {
+TEST_F(BeamPrograms, ASeriesNamesADamagedFileAndGoesOn) {
     store(1, plain_beam({5}, 800, 200));
     folder.write(path(2), "\"rotta\",1,1,1\n");
     folder.write(path(2) + ".REL", "vecchia");
-    EXPECT_THROW(work("1\n61\n2\n2\nn"), Stop);
-    EXPECT_THAT(transcript(), AllOf(HasSubstr("ErrRead"), HasSubstr(path(2))));
-    EXPECT_THAT(report(1), HasSubstr(stamp));
+    store(3, plain_beam({4}, 800, 200));
+    work("1\n61\n3\n2\nnn");
+    EXPECT_THAT(transcript(), HasSubstr("file incompleto : " + path(2)));
     EXPECT_EQ(report(2), "vecchia");
+    EXPECT_THAT(report(3), HasSubstr(stamp));
+
+    EXPECT_THROW(work("2\n"), Stop);
+    EXPECT_THAT(transcript(), HasSubstr("ErrRead"));
 }
 
 TEST_F(BeamPrograms, ASeriesStoppedAtTheQuestionGoesOnWithTheNextRun) {

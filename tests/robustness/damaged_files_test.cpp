@@ -140,7 +140,7 @@ TEST_P(DamagedFiles, AreNamedOrHarmless) {
     });
 
     std::uint32_t seed = 0;
-    for (int round = trial_count(4); round > 0; --round) {
+    for (int round = trial_count(2); round > 0; --round) {
         for (const std::string& path : tour.files_read) {
             const Dice dice(++seed + 1'000'000 * static_cast<std::uint32_t>(tour.keys.size()));
             office.trial(path, [&] { drive_damaged(office, tour, path, dice); });

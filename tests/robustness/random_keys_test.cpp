@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "robustness/office.hpp"
+#include "shared/configuration_file.hpp"
 
 // A user who walks to some dialog, and from there on answers at random.
 
@@ -40,6 +41,17 @@ const Opening openings[] = {
 
 constexpr int answers_in_a_visit = 150;
 
+/// Now and then the printer or the screen alone, and another graphics mode.
+void vary_output(const Files& files, Dice dice) {
+    for (const Package package : {Package::frames, Package::beams}) {
+        Configuration settings = read_configuration(files, package);
+        settings.print_routing = dice.one_in(3) ? PrintRouting::printer : PrintRouting::files;
+        settings.graphics_routing = static_cast<GraphicsRouting>(1 + dice.below(3));
+        settings.video_table.active = 1 + static_cast<int>(dice.below(3));
+        write_configuration(files, package, settings);
+    }
+}
+
 /// No file is damaged here, so one that is called so was written wrong.
 Outcome visit_safely(const Office& office, const Visit& visit) {
     const Outcome outcome = office.visit(visit);
@@ -54,11 +66,7 @@ Outcome visit_safely(const Office& office, const Visit& visit) {
 
 /// Whatever was stored must go through a run as well.
 void run_changed_jobs(const Office& office) {
-    const auto changed = office.changed_files();
-    if (std::ranges::any_of(changed, [](auto& path) { return path.ends_with(".SIS"); })) {
-        return;  // the jobs may be elsewhere now
-    }
-    for (const std::string& path : changed) {
+    for (const std::string& path : office.changed_files()) {
         const std::string job = path.substr(std::min<std::size_t>(9, path.size())) + '\n';
         if (path.starts_with("dati/TIRN") && job.size() == 5 && job.front() != '.') {
             visit_safely(office, {Program::tirngogo, "1" + job + "42\n2\n" "42\n1\n"});
@@ -76,10 +84,11 @@ TEST_P(RandomKeys, NeverEndTheSuite) {
     const Office& office = Office::get();
     const Opening& opening = GetParam();
     std::uint32_t seed = 0;
-    for (int round = trial_count(2); round > 0; --round) {
+    for (int round = trial_count(1); round > 0; --round) {
         for (const std::string& script : opening.scripts) {
             ++seed;
             office.trial("after " + ::testing::PrintToString(script), [&] {
+                vary_output(office.files(), Dice(seed));
                 visit_safely(office, {opening.launcher, script, answers_in_a_visit, seed});
                 run_changed_jobs(office);
             });

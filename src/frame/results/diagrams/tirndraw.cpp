@@ -1,13 +1,15 @@
 #include "frame/results/diagrams/beam_line_pictures.hpp"
 #include "frame/results/diagrams/frame_pictures.hpp"
 #include "frame/results/programs.hpp"
+#include "frame/run/job_step.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
 #include "shared/dialog.hpp"
 #include "shared/printing.hpp"
 
 namespace tirn {
+namespace {
 
-Program tirndraw(Machine& machine, ChainState& state, FrameModel& frame) {
+void draw_pictures(Machine& machine, ChainState& state, FrameModel& frame) {
     Dialog dialog(machine, state);
     dialog.draw_screen_frame();
     const DrawingJob job{machine, state, frame,
@@ -39,7 +41,15 @@ Program tirndraw(Machine& machine, ChainState& state, FrameModel& frame) {
     if (state.records_pictures()) {
         append_picture_counts(machine.files, scheme_file_path(state), counts);
     }
-    return Program::tirnupda;
+}
+
+}  // namespace
+
+Program tirndraw(Machine& machine, ChainState& state, FrameModel& frame) {
+    return run_job_step(machine, state, frame, [&](Report&) {
+        draw_pictures(machine, state, frame);
+        return Program::tirnupda;
+    });
 }
 
 }  // namespace tirn

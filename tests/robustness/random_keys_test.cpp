@@ -39,7 +39,7 @@ const Opening openings[] = {
 };
 // clang-format on
 
-constexpr int answers_in_a_visit = 150;
+constexpr int answers_in_a_visit = 200;
 
 /// Now and then the printer or the screen alone, and another graphics mode.
 void vary_output(const Files& files, Dice dice) {

@@ -22,8 +22,10 @@ bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
+enum class Mood { patient, reckless, leaving };
+
 /// Mostly what gets a dialog further, now and then what nobody would type.
-std::string random_answer(Dice& dice, const std::string& prompt) {
+std::string random_answer(Dice& dice, Mood mood, const std::string& prompt) {
     static const std::string plausible[] = {"",   "0",  "10", "11",  "12",  "15",  "16",    "20",
                                             "30", "50", "85", "2.5", ".25", "-1",  "-2000", "2200",
                                             "-3", "90", "S",  "N",   "1.1", "1.111"};
@@ -42,6 +44,9 @@ std::string random_answer(Dice& dice, const std::string& prompt) {
     }
     if (contains(prompt, "max 8 car") || contains(prompt, "Nuovo percorso")) {
         return dice.pick(names);
+    }
+    if (mood != Mood::patient && dice.one_in(2)) {
+        return mood == Mood::leaving ? "0" : dice.pick(extreme);
     }
     switch (dice.below(20)) {
         case 0: return dice.pick(extreme);
@@ -106,8 +111,9 @@ private:
         if (answers_left_-- <= 0) {
             throw EndOfInput{};
         }
+        constexpr int answers_to_leave = 40;  // most dialogs save on the way out
         KeyDecoder decoder;
-        decoder.feed(random_answer(dice_, prompt));
+        decoder.feed(random_answer(dice_, answers_left_ < answers_to_leave ? Mood::leaving : mood_, prompt));
         while (const auto pressed = decoder.next_as_it_stands()) {
             answer_.push_back(*pressed);
         }
@@ -117,6 +123,7 @@ private:
     KeyDecoder script_;
     int answers_left_;
     Dice dice_;
+    Mood mood_ = dice_.one_in(3) ? Mood::reckless : Mood::patient;
     std::deque<Key> answer_;
     std::optional<TextCell> echo_expected_at_;
 };

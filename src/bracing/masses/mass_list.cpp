@@ -1,11 +1,24 @@
 #include "bracing/masses/mass_list.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "shared/chain_state.hpp"
 #include "shared/records.hpp"
 
 namespace tirn::bracing {
+namespace {
+
+/// No more than can be typed, which keeps the static moments finite.
+double typed_real(RecordReader& file) {
+    const double value = file.real();
+    if (std::abs(value) > std::numeric_limits<float>::max()) {
+        file.reject("valore fuori dai limiti");
+    }
+    return value;
+}
+
+}  // namespace
 
 std::optional<MassCentre> find_mass_centre(const Numbered<Mass>& masses) {
     double total = 0;
@@ -35,7 +48,7 @@ MassList read_mass_list(const Files& files, std::string_view path) {
     list.masses.resize(file.integer(Range{0, max_masses}));
     list.mass_list_text = file.text();
     for (auto& mass : list.masses) {
-        mass = {file.text(), {file.real(), file.real()}, file.real()};
+        mass = {file.text(), {typed_real(file), typed_real(file)}, typed_real(file)};
     }
     return list;
 }

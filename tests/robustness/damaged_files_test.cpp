@@ -15,7 +15,8 @@ struct Tour {
     Program launcher;
     std::string keys;  // from the launcher to K10
     std::vector<std::string> files_read;
-    /// The report of a sound job, which an unattended series must reach whatever befalls the others.
+    /// The report of a sound job, which an unattended series must reach whatever befalls the
+    /// others.
     std::string last_report;
     /// For a file that passes between the programs of a run: the one that finds it damaged.
     Program reader = Program::none;
@@ -82,14 +83,15 @@ std::vector<Item> items_of(const std::string& bytes) {
 
 std::string wrong_item(Dice& dice, const std::string& right) {
     static const std::string wrong[] = {
-        "0",     "0",      "-1",   "1",     "2",      ".5",     "21",     "999",   "32767",
-        "1E9",   "-1E9",   "3E38", "1E154", "1E308",  "-1E308", "1E-9",   "1E-38", "1E-160",
-        "5E-324", "testo", "\"",   "",      "2147483647", "-2147483647"};
+        "0",     "0",      "-1",     "1",     "2",     ".5",    "21",         "999",
+        "32767", "1E9",    "-1E9",   "3E38",  "1E154", "1E308", "-1E308",     "1E-9",
+        "1E-38", "1E-160", "5E-324", "testo", "\"",    "",      "2147483647", "-2147483647"};
     const auto number = parse_number(right);
     if (!number || !dice.one_in(4)) {
         return dice.pick(wrong);
     }
-    const double near_misses[] = {-*number, *number + 1, *number - 1, *number * 1000, *number / 1000};
+    const double near_misses[] = {-*number, *number + 1, *number - 1, *number * 1000,
+                                  *number / 1000};
     std::string text;
     append_exact(text, dice.pick(near_misses));
     return text;
@@ -118,7 +120,8 @@ void drive_damaged(const Office& office, const Tour& tour, const std::string& pa
             damaged = true;
         }
     };
-    const Outcome outcome = office.visit({.launcher = tour.launcher, .script = tour.keys, .before_each_program = strike});
+    const Outcome outcome = office.visit(
+        {.launcher = tour.launcher, .script = tour.keys, .before_each_program = strike});
 
     const std::string name = path.substr(path.find('/') + 1);
     require(outcome.ending != Outcome::Ending::failed ||
@@ -152,7 +155,8 @@ void PrintTo(const Tour& tour, std::ostream* stream) {
     *stream << tour.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedFiles, ::testing::ValuesIn(tours), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, DamagedFiles, ::testing::ValuesIn(tours),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tirn::testing

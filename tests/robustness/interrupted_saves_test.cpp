@@ -46,9 +46,9 @@ void put_contents(const Office& office, const Save& save, const std::vector<std:
 /// Whether a call could change the disk.
 bool is_writing(const __ptrace_syscall_info& call) {
     static constexpr long writing[] = {
-        SYS_write, SYS_unlinkat, SYS_renameat2,
+        SYS_write,  SYS_unlinkat, SYS_renameat2,
 #ifdef SYS_rename
-        SYS_unlink, SYS_rename, SYS_renameat,
+        SYS_unlink, SYS_rename,   SYS_renameat,
 #endif
     };
     return call.op == PTRACE_SYSCALL_INFO_ENTRY && std::ranges::count(writing, call.entry.nr) > 0;
@@ -124,7 +124,8 @@ void PrintTo(const Save& save, std::ostream* stream) {
     *stream << save.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, InterruptedSaves, ::testing::ValuesIn(saves), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, InterruptedSaves, ::testing::ValuesIn(saves),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tirn::testing

@@ -168,7 +168,8 @@ Outcome Office::visit(const Visit& visit) const {
     const Outcome outcome = run_session(files_, visit);
     require(!is_unsound(outcome.transcript + outcome.complaint), "unsound screen", outcome);
     for (const std::string& path : changed_files()) {
-        require(path.ends_with(".pdf") || !is_unsound(files_.read(path)), "unsound " + path, outcome);
+        require(path.ends_with(".pdf") || !is_unsound(files_.read(path)), "unsound " + path,
+                outcome);
     }
     return outcome;
 }
@@ -188,7 +189,8 @@ std::vector<std::string> Office::all_files() const {
 
 std::vector<std::string> Office::changed_files() const {
     auto paths = all_files();
-    std::erase_if(paths, [&](auto& path) { return fs::last_write_time(root_ + path) == untouched; });
+    std::erase_if(paths,
+                  [&](auto& path) { return fs::last_write_time(root_ + path) == untouched; });
     return paths;
 }
 

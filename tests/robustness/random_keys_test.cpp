@@ -69,7 +69,9 @@ void run_changed_jobs(const Office& office) {
     for (const std::string& path : office.changed_files()) {
         const std::string job = path.substr(std::min<std::size_t>(9, path.size())) + '\n';
         if (path.starts_with("dati/TIRN") && job.size() == 5 && job.front() != '.') {
-            visit_safely(office, {Program::tirngogo, "1" + job + "42\n2\n" "42\n1\n"});
+            visit_safely(office, {Program::tirngogo, "1" + job +
+                                                         "42\n2\n"
+                                                         "42\n1\n"});
         } else if (path.starts_with("dati/VEX-") && job.size() == 5) {
             visit_safely(office, {Program::vex_radu, "N" + job + "42\n"});
         } else if (path == "dati/CASA.RIX") {
@@ -100,7 +102,8 @@ void PrintTo(const Opening& opening, std::ostream* stream) {
     *stream << opening.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomKeys, ::testing::ValuesIn(openings), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, RandomKeys, ::testing::ValuesIn(openings),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tirn::testing

@@ -26,14 +26,15 @@ enum class Mood { patient, reckless, leaving };
 
 /// Mostly what gets a dialog further, now and then what nobody would type.
 std::string random_answer(Dice& dice, Mood mood, const std::string& prompt) {
-    static const std::string plausible[] = {"",   "0",  "10", "11",  "12",  "15",  "16",    "20",
-                                            "30", "50", "85", "2.5", ".25", "-1",  "-2000", "2200",
+    static const std::string plausible[] = {"",   "0",  "10", "11",  "12",  "15",   "16",    "20",
+                                            "30", "50", "85", "2.5", ".25", "-1",   "-2000", "2200",
                                             "-3", "90", "S",  "N",   "1.1", "1.111"};
     static const std::string extreme[] = {
-        "150",  "151",   "250",   "251",    "450",    "999",   "1000",   "9999",
-        "32767", "-32767", "1e9", "3e38",   "-3e38",  "1e-38", "1e-300", "5e-324",
-        "1e999", "NaN",  "999.9999", ".0001", "-.0001", "1,5",   "è\"#!_", repeated("lungo ", 50)};
-    static const std::string names[] = {"CASA", "CASA", "CASA", "casa.rix", "NUOVA",   "TIRN",
+        "150",      "151",   "250",    "251",    "450",    "999",
+        "1000",     "9999",  "32767",  "-32767", "1e9",    "3e38",
+        "-3e38",    "1e-38", "1e-300", "5e-324", "1e999",  "NaN",
+        "999.9999", ".0001", "-.0001", "1,5",    "è\"#!_", repeated("lungo ", 50)};
+    static const std::string names[] = {"CASA", "CASA", "CASA", "casa.rix", "NUOVA",    "TIRN",
                                         "*",    "",     "dati", "PESI0001", "..\\FUORI"};
     static const std::string single_keys[] = {
         keys::escape, keys::up,      keys::down,      keys::left,  keys::right, keys::home,
@@ -51,7 +52,8 @@ std::string random_answer(Dice& dice, Mood mood, const std::string& prompt) {
     switch (dice.below(20)) {
         case 0: return dice.pick(extreme);
         case 1: return dice.pick(single_keys);
-        case 2: return std::string(1, static_cast<char>(dice.one_in(4) ? ' ' : 'A' + dice.below(26)));
+        case 2:
+            return std::string(1, static_cast<char>(dice.one_in(4) ? ' ' : 'A' + dice.below(26)));
         case 3:
         case 4:
         case 5: return dice.pick(plausible);
@@ -113,7 +115,8 @@ private:
         }
         constexpr int answers_to_leave = 40;  // most dialogs save on the way out
         KeyDecoder decoder;
-        decoder.feed(random_answer(dice_, answers_left_ < answers_to_leave ? Mood::leaving : mood_, prompt));
+        decoder.feed(
+            random_answer(dice_, answers_left_ < answers_to_leave ? Mood::leaving : mood_, prompt));
         while (const auto pressed = decoder.next_as_it_stands()) {
             answer_.push_back(*pressed);
         }

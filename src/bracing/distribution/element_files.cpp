@@ -98,8 +98,7 @@ void write_element_shares(const Files& files, const Configuration& folders,
         for (const ElementFile& file : family.files) {
             if (file.fault == ElementFault::none) {
                 const auto forces = floor_forces(file.floors, distribution.shares[file.element]);
-                contents.push_back({file.name + floor_force_extension,
-                                    floor_force_bytes(forces)});
+                contents.push_back({file.name + floor_force_extension, floor_force_bytes(forces)});
             }
         }
     }

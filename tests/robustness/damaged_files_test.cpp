@@ -50,7 +50,7 @@ const Tour tours[] = {
     {"Distribution", Program::tirngogo, building + "33\n" + from_building,
      {"dati/CASA.RIX", "dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT", "dati/TELO0001.MAT",
       "dati/GENE0001.MAT", "dati/TIRN.PRO"}},
-    {"Assembly", Program::tirngogo, building + "9" "1" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" + from_building,
+    {"Assembly", Program::tirngogo, building + "9" "11" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" + from_building,
      {"dati/TIRN0001.PIL", "dati/TIRN0003.PIL", "dati/CASA.RIX"}},
     {"Columns", Program::tirngogo, building + "9" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" + from_building,
      {"dati/CASA.EP", "dati/CASA.DP", "dati/CASA.1"}},

@@ -68,7 +68,9 @@ void store_frames(const WorkFolder& folder) {
     bracing_frame(1, 2, {0, 0, 5, 0}).store(folder, 1);
     bracing_frame(3, 4, {0, 5, 5, 5}).store(folder, 2);
     bracing_frame(1, 3, {0, 0, 0, 5}).store(folder, 3);
-    bracing_frame(2, 4, {5, 0, 5, 5}).store(folder, 4);
+    FrameBuilder disagreeing = bracing_frame(2, 4, {5, 0, 5, 5});
+    disagreeing.frame.members[1].profile = profile_30x50;  // the assembly will ask about it
+    disagreeing.store(folder, 4);
     with_every_result(frame_of_every_element()).store(folder, 5);
     regular_frame(1, 1, -2000).store(folder, 6);
 
@@ -101,7 +103,7 @@ void make_results(const Files& files) {
          "82CASA\n" "7" "1masse\nsolaio\n2\n1\n3000\nscala\n4\n3\n1000\n\n" "41\n"
          "8sisma\n.1\n1\n1\n1\n1\n2\n0\n6\n100\n3\n100\n0\n" "0" "33\n" "0"
          "1\n" "61\n6\n2\n2\n"
-         "82CASA\n" "9" "1" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" "0" "1\n" "0"},
+         "82CASA\n" "9" "11" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" "0" "1\n" "0"},
         {Program::vex_radu, "N1\n" "61\n2\n2\n" "0"},
     };
     // clang-format on

@@ -15,23 +15,26 @@ struct Opening {
 };
 
 // clang-format off
-const std::string grid = "11\n" "81" "7\n" "1telaio\n1\n\n\n\n\n9\n10\n0\n2\nN";
+const std::string grid = "11\n" "81" "7\n" "1telaio\n1\n\n\n\n\n9\n10\n1\n2\nN";
 const std::string mesh_nodes = grid + "13\n0\n5\n9\n" "23\n0\n0\n3\n1\n6\n2\n" "7";
 const std::string mesh_restraints = mesh_nodes + "21\n3\n" "62\n3\n" "0";
 const std::string mesh_members = mesh_restraints + "21\n3\n1.111\n" "0";
+const std::string mesh_details =
+    mesh_members + "NNSNNSNN" "11\n7\n1\n2\n" "62\n3\n" "23\n10\n2\n2\n" "53\n" "0";
 
 const Opening openings[] = {
     {"Launcher", Program::tirngogo, {"8", "81", "82", "83", "84"}},
     {"FrameInput", Program::tirngogo,
      {"17\n1", "17\n1telaio\n1\n4\n3\n1\n1\n3\nSSSS", "17\n1telaio\n1\n4\n3\n0\n1\n3\nNNNN", "15\n3", "15\n7"}},
     {"FrameCorrection", Program::tirngogo, {"15\n2", "15\n21", "15\n22", "15\n23", "15\n24", "16\n2"}},
-    {"Mesh", Program::tirngogo, {"11\n81", grid, mesh_nodes, mesh_restraints, mesh_members}},
+    {"Mesh", Program::tirngogo, {"11\n81", grid, mesh_nodes, mesh_restraints, mesh_members, mesh_details}},
     {"FrameUtilities", Program::tirngogo,
-     {"15\n83", "15\n831", "15\n834", "15\n8335\n", "15\n8335\n1", "15\n8335\n2", "15\n8335\n3"}},
+     {"15\n83", "15\n831", "15\n834", "15\n8335\n", "15\n8335\n1", "15\n8335\n12",
+      "15\n8335\n13", "15\n8335\n2", "15\n8335\n22", "15\n8335\n25"}},
     {"FrameManager", Program::tirngogo, {"15\n885\n", "15\n885\n13", "15\n885\n2", "15\n885\n21"}},
     {"Building", Program::tirngogo, {"2CASA\n", "2NUOVA\n1", "2CASA\n2"}},
     {"Masses", Program::tirngogo, {"2CASA\n7", "2CASA\n7611\n0", "2CASA\n78"}},
-    {"Columns", Program::tirngogo, {"2CASA\n9", "2CASA\n92", "2CASA\n96"}},
+    {"Columns", Program::tirngogo, {"2CASA\n9", "2CASA\n91", "2CASA\n92", "2CASA\n96"}},
     {"BracingManager", Program::tirngogo, {"2CASA\n8CASA\n1", "2CASA\n8CASA\n2"}},
     {"BeamLauncher", Program::vex_radu, {"S"}},
     {"BeamInput", Program::vex_radu, {"N1\n", "N4\n1", "N1\n2", "N2\n2", "N1\n9"}},

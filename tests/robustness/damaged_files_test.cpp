@@ -97,8 +97,14 @@ std::string wrong_item(Dice& dice, const std::string& right) {
     return text;
 }
 
-/// Counts and sizes stand at the head of a file, so that gets more than its share.
+/// Now and then the whole file is lost. Counts and sizes stand at the head of a file, so that gets
+/// more than its share.
 void damage(const Files& files, const std::string& path, Dice dice) {
+    if (dice.one_in(32)) {
+        std::fputs("the file is lost\n", stderr);
+        std::remove(files.native_path(path).c_str());
+        return;
+    }
     constexpr std::size_t head = 16;
     std::string bytes = files.read(path);
     const auto items = items_of(bytes);

@@ -16,7 +16,8 @@ struct Opening {
 
 // clang-format off
 const std::string grid = "11\n" "81" "7\n" "1telaio\n1\n\n\n\n\n9\n10\n1\n2\nN";
-const std::string mesh_nodes = grid + "13\n0\n5\n9\n" "23\n0\n0\n3\n1\n6\n2\n" "7";
+const std::string obliques = "32\n" "0\n0\n9\n6\n0\n" "0\n3\n9\n3\n0\n";
+const std::string mesh_nodes = grid + "13\n0\n5\n9\n" "23\n0\n0\n3\n1\n6\n2\n" + obliques + "7";
 const std::string mesh_restraints = mesh_nodes + "21\n3\n" "62\n3\n" "0";
 const std::string mesh_members = mesh_restraints + "21\n3\n1.111\n" "0";
 const std::string mesh_details =

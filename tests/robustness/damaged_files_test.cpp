@@ -26,43 +26,55 @@ struct Tour {
 const std::string frame_series = "16\n" "65\n6\n2\n2\n" "0";
 const std::string building = "2CASA\n";
 const std::string from_building = "0" "6\n" "0";
+const std::string column_reports = "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0";
+const std::string portal_report = "relazioni/TIRN0006.CAL";
 
+Tour within_a_run(std::string name, Program reader, std::vector<std::string> files) {
+    return {name, Program::tirngogo, frame_series, files, portal_report, reader};
+}
+
+// A file that is listed several times is damaged so much more often.
 const Tour tours[] = {
     {"FrameSeries", Program::tirngogo, frame_series,
      {"dati/TIRN0005", "dati/TIRN0005", "dati/TIRN0005", "dati/TIRN0005.FOR", "dati/TIRN0005.MAT"},
-     "relazioni/TIRN0006.CAL"},
+     portal_report},
     {"Deformability", Program::tirngogo, "16\n" "64\n6\n2\n1\n" "0",
      {"dati/TIRN0004", "dati/TIRN0004.FOR", "dati/TIRN0004.MAT"}, "relazioni/TIRN0006.DEF"},
     {"FrameSettings", Program::tirngogo, "15\n" "42\n2\n" "70" "83" "2" "5" "0" "0",
      {"TIRN.SIS", "TIRN.REV", "TIRN.COD", "dati/TIRN.PAR", "dati/TIRN.OPZ", "dati/TIRN.PRO",
       "dati/TIRN.COL"}},
-    {"Solution", Program::tirngogo, frame_series, {"temp/TIRN.MA1"}, "relazioni/TIRN0006.CAL", Program::tirnsyst},
-    {"Forces", Program::tirngogo, frame_series, {"temp/TIRN.MA1"}, "relazioni/TIRN0006.CAL", Program::tirnstre},
-    {"BeamDesign", Program::tirngogo, frame_series, {"temp/TIRN.MA2"}, "relazioni/TIRN0006.CAL", Program::tirntrav},
-    {"ColumnDesign", Program::tirngogo, frame_series, {"temp/TIRN.MA2"}, "relazioni/TIRN0006.CAL", Program::tirnpila},
-    {"Archive", Program::tirngogo, frame_series, {"temp/TIRN.MA2"}, "relazioni/TIRN0006.CAL", Program::tirnstrc},
-    {"Diagrams", Program::tirngogo, frame_series, {"temp/TIRN.MA2", "relazioni/TIRN0005.SCH"}, "relazioni/TIRN0006.CAL", Program::tirndraw},
-    {"FrameUtilities", Program::tirngogo, "15\n" "83" "1" "15\n7\nNN" "25\n5\n1\n" "0" "35\n77\nSNN" "0" "0",
+    within_a_run("Solution", Program::tirnsyst, {"temp/TIRN.MA1"}),
+    within_a_run("Forces", Program::tirnstre, {"temp/TIRN.MA1"}),
+    within_a_run("BeamDesign", Program::tirntrav, {"temp/TIRN.MA2"}),
+    within_a_run("ColumnDesign", Program::tirnpila, {"temp/TIRN.MA2"}),
+    within_a_run("Archive", Program::tirnstrc, {"temp/TIRN.MA2"}),
+    within_a_run("Diagrams", Program::tirndraw, {"temp/TIRN.MA2", "relazioni/TIRN0005.SCH"}),
+    {"FrameUtilities", Program::tirngogo,
+     "15\n" "83" "1" "15\n7\nNN" "25\n5\n1\n" "0" "35\n77\nSNN" "0" "0",
      {"dati/TIRN0005", "dati/TIRN0005.FOR", "dati/TIRN0005.MAT"}},
     {"FrameManager", Program::tirngogo, "15\n" "885\n" "2" "9 " "132" "0" "4" "0" "0" "0",
-     {"relazioni/TIRN0005.SCH", "relazioni/T0005DMG.1", "relazioni/T0005DTG.1", "relazioni/T0005DEF.1",
-      "relazioni/T0005DMA.1", "relazioni/T0005DTA.1", "dati/TIRN.COL"}},
+     {"relazioni/TIRN0005.SCH", "relazioni/T0005DMG.1", "relazioni/T0005DTG.1",
+      "relazioni/T0005DEF.1", "relazioni/T0005DMA.1", "relazioni/T0005DTA.1", "dati/TIRN.COL"}},
     {"Distribution", Program::tirngogo, building + "33\n" + from_building,
-     {"dati/CASA.RIX", "dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT", "dati/TELO0001.MAT",
-      "dati/GENE0001.MAT", "dati/TIRN.PRO"}},
-    {"Assembly", Program::tirngogo, building + "9" "11" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" + from_building,
+     {"dati/CASA.RIX", "dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT",
+      "dati/TELO0001.MAT", "dati/GENE0001.MAT", "dati/TIRN.PRO"}},
+    {"Assembly", Program::tirngogo, building + "9" "11" + column_reports + from_building,
      {"dati/TIRN0001.PIL", "dati/TIRN0003.PIL", "dati/CASA.RIX"}},
-    {"Columns", Program::tirngogo, building + "9" "40\n" "5" "685\n2600\n15\n3\n0\n0\n" "0" + from_building,
+    {"Columns", Program::tirngogo, building + "9" + column_reports + from_building,
      {"dati/CASA.EP", "dati/CASA.DP", "dati/CASA.1"}},
-    {"Masses", Program::tirngogo, building + "7" "611\n0" "42\n" "0" + from_building, {"dati/PESI0001"}},
-    {"BracingManager", Program::tirngogo, building + "8CASA\n" "2" "2    " "3  " "4    " "6 " "0" "0" + from_building,
+    {"Masses", Program::tirngogo, building + "7" "611\n0" "42\n" "0" + from_building,
+     {"dati/PESI0001"}},
+    {"BracingManager", Program::tirngogo,
+     building + "8CASA\n" "2" "2    " "3  " "4    " "6 " "0" "0" + from_building,
      {"dati/CASA.SSS", "dati/CASA.SSG", "dati/CASA.RIX", "dati/TIRN0001", "dati/TIRN0001.MAT"}},
     {"BeamSeries", Program::vex_radu, "N2\n" "61\n2\n2\n" "0",
      {"dati/VEX-0001", "dati/VEX-0001", "dati/VEX-0001"}, "dati/VEX-0002.REL"},
     {"BeamSettings", Program::vex_radu, "N1\n" "42\n" "80" "0",
      {"VEXARI.SIS", "VEXARI.REV", "VEXARI.COD", "dati/VEXARI.PAR", "dati/VEXARI.COL"}},
-    {"BeamUtilities", Program::vex_radu, "N2\n" "8" "11\n4\n" "73\n5\n" "81\n" "2" "9 " "3 " "0" "0" "0",
-     {"dati/VEX-0001", "dati/VEX-0003", "dati/VEX-0001.SCH", "dati/VEX-0001.DMA", "dati/VEX-0001.DTA"}},
+    {"BeamUtilities", Program::vex_radu,
+     "N2\n" "8" "11\n4\n" "73\n5\n" "81\n" "2" "9 " "3 " "0" "0" "0",
+     {"dati/VEX-0001", "dati/VEX-0003", "dati/VEX-0001.SCH", "dati/VEX-0001.DMA",
+      "dati/VEX-0001.DTA"}},
 };
 // clang-format on
 
@@ -149,7 +161,7 @@ TEST_P(DamagedFiles, AreNamedOrHarmless) {
     });
 
     std::uint32_t seed = 0;
-    for (int round = trial_count(2); round > 0; --round) {
+    for (int round = round_count(); round > 0; --round) {
         for (const std::string& path : tour.files_read) {
             const Dice dice(++seed + 1'000'000 * static_cast<std::uint32_t>(tour.keys.size()));
             office.trial(path, [&] { drive_damaged(office, tour, path, dice); });

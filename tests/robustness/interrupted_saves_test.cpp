@@ -15,7 +15,7 @@ namespace {
 struct Save {
     std::string name;
     Program launcher;
-    std::string keys;  // up to the last one before the save
+    std::string keys;  // from the launcher to the save
     std::vector<std::string> files;
 };
 
@@ -23,9 +23,12 @@ struct Save {
 const Save saves[] = {
     {"Frame", Program::tirngogo, "16\n" "83" "1" "15\n6\nS" "NN",
      {"dati/TIRN0006", "dati/TIRN0006.FOR", "dati/TIRN0006.MAT"}},
-    {"Building", Program::tirngogo, "2CASA\n" "1S" "casa\n1\n4\n1\n" "S1\n2\n3\n4\n" "N", {"dati/CASA.RIX"}},
-    {"MassList", Program::tirngogo, "2CASA\n" "7" "1nuova\ntetto\n1\n1\n500\n\n" "631\nS", {"dati/PESI0001"}},
-    {"Beam", Program::vex_radu, "N2\n" "1due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS", {"dati/VEX-0002"}},
+    {"Building", Program::tirngogo, "2CASA\n" "1S" "casa\n1\n4\n1\n" "S1\n2\n3\n4\n" "N",
+     {"dati/CASA.RIX"}},
+    {"MassList", Program::tirngogo, "2CASA\n" "7" "1nuova\ntetto\n1\n1\n500\n\n" "631\nS",
+     {"dati/PESI0001"}},
+    {"Beam", Program::vex_radu, "N2\n" "1due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS",
+     {"dati/VEX-0002"}},
 };
 // clang-format on
 

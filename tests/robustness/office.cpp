@@ -225,9 +225,15 @@ void require(bool holds, const std::string& fault, const Outcome& outcome) {
     }
 }
 
-int trial_count(int usual) {
-    const char* const factor = std::getenv("TIRN_TRIALS");
-    return usual * (factor != nullptr ? std::atoi(factor) : 1);
+int round_count() {
+    if (const char* const rounds = std::getenv("TIRN_ROUNDS")) {
+        return std::atoi(rounds);
+    }
+#ifdef __SANITIZE_ADDRESS__
+    return 1;  // each takes so much longer
+#else
+    return 4;
+#endif
 }
 
 }  // namespace tirn::testing

@@ -48,7 +48,8 @@ private:
 /// Fails the trial in progress unless `holds`.
 void require(bool holds, const std::string& fault, const Outcome& outcome = {});
 
-/// `usual` times the environment variable TIRN_TRIALS, for a long run.
-int trial_count(int usual);
+/// How often each file is damaged and each dialog visited, with a new seed every time. For a long
+/// run, set the environment variable TIRN_ROUNDS.
+int round_count();
 
 }  // namespace tirn::testing

@@ -26,9 +26,11 @@ const std::string mesh_details =
 const Opening openings[] = {
     {"Launcher", Program::tirngogo, {"8", "81", "82", "83", "84"}},
     {"FrameInput", Program::tirngogo,
-     {"17\n1", "17\n1telaio\n1\n4\n3\n1\n1\n3\nSSSS", "17\n1telaio\n1\n4\n3\n0\n1\n3\nNNNN", "15\n3", "15\n7"}},
+     {"17\n1", "17\n1telaio\n1\n4\n3\n1\n1\n3\nSSSS",
+      "17\n1telaio\n1\n4\n3\n0\n1\n3\nNNNN", "15\n3", "15\n7"}},
     {"FrameCorrection", Program::tirngogo, {"15\n2", "15\n21", "15\n22", "15\n23", "15\n24", "16\n2"}},
-    {"Mesh", Program::tirngogo, {"11\n81", grid, mesh_nodes, mesh_restraints, mesh_members, mesh_details}},
+    {"Mesh", Program::tirngogo,
+     {"11\n81", grid, mesh_nodes, mesh_restraints, mesh_members, mesh_details}},
     {"FrameUtilities", Program::tirngogo,
      {"15\n83", "15\n831", "15\n834", "15\n8335\n", "15\n8335\n1", "15\n8335\n12",
       "15\n8335\n13", "15\n8335\n2", "15\n8335\n22", "15\n8335\n25"}},
@@ -71,13 +73,11 @@ Outcome visit_safely(const Office& office, const Visit& visit) {
 /// Whatever was stored must go through a run as well.
 void run_changed_jobs(const Office& office) {
     for (const std::string& path : office.changed_files()) {
-        const std::string job = path.substr(std::min<std::size_t>(9, path.size())) + '\n';
-        if (path.starts_with("dati/TIRN") && job.size() == 5 && job.front() != '.') {
-            visit_safely(office, {Program::tirngogo, "1" + job +
-                                                         "42\n2\n"
-                                                         "42\n1\n"});
-        } else if (path.starts_with("dati/VEX-") && job.size() == 5) {
-            visit_safely(office, {Program::vex_radu, "N" + job + "42\n"});
+        const std::string job = path.substr(path.find_last_not_of("0123456789") + 1);
+        if (path == "dati/TIRN" + job) {
+            visit_safely(office, {Program::tirngogo, "1" + job + "\n42\n2\n42\n1\n"});
+        } else if (path == "dati/VEX-" + job) {
+            visit_safely(office, {Program::vex_radu, "N" + job + "\n42\n"});
         } else if (path == "dati/CASA.RIX") {
             visit_safely(office, {Program::tirngogo, "2CASA\n33\n"});
         }
@@ -90,7 +90,7 @@ TEST_P(RandomKeys, NeverEndTheSuite) {
     const Office& office = Office::get();
     const Opening& opening = GetParam();
     std::uint32_t seed = 0;
-    for (int round = trial_count(1); round > 0; --round) {
+    for (int round = round_count(); round > 0; --round) {
         for (const std::string& script : opening.scripts) {
             ++seed;
             office.trial("after " + ::testing::PrintToString(script), [&] {

@@ -25,9 +25,15 @@ constexpr int column_count = 7;
 constexpr int floor_count = 19;
 constexpr int series_length = 100;
 
+int node_at(int floor, int line) {
+    return floor * column_count + line;
+}
+
 Frame largest_frame(const CalcOptions& options) {
-    constexpr int column_profile = 3;
-    constexpr int beam_profile = 3;
+    constexpr Range lines{1, column_count};
+    constexpr Range floors{1, floor_count};
+    constexpr int profile = 3;  // 30 x 50
+    constexpr int material = 1;
     constexpr BendingParams bending{85, 2600, 15, 3};
 
     Frame frame;
@@ -37,30 +43,27 @@ Frame largest_frame(const CalcOptions& options) {
     frame.design_params = {{bending, 16.9, 5.3, 0, 0}, bending, 1};
     frame.load_condition_count = max_load_conditions;
     for (const int floor : Range{0, floor_count}) {
-        for (const int line : Range{1, column_count}) {
-            const bool at_ground = floor == 0;
-            const int node =
-                frame.nodes.push_back({5.0 * (line - 1), 3.2 * floor, floor, line, floor,
-                                       RestraintCode::fixing(at_ground, at_ground, at_ground)});
-            if (at_ground) {
-                continue;
-            }
-            frame.members.push_back({node - column_count, node, column_profile,
-                                     ElementCode::column(ElementKind::plain), 1});
-            if (line == 1) {
-                frame.floors.push_back({node, {{100, 60.0 * floor, 25.0 * floor, 5.0 * floor}}});
-            } else {
-                frame.members.push_back({node - 1,
-                                         node,
-                                         beam_profile,
-                                         ElementCode::beam(ElementKind::plain),
-                                         1,
-                                         {},
-                                         {},
-                                         {},
-                                         {},
-                                         {-1500, -1500, 0}});
-            }
+        const auto restraint = floor == 0 ? RestraintCode::fixing(true, true, true) : RestraintCode{};
+        for (const int line : lines) {
+            frame.nodes.push_back({5.0 * (line - 1), 3.2 * floor, floor, line, floor, restraint});
+        }
+    }
+    // Columns line by line, as their archive needs them, and beams floor by floor.
+    for (const int line : lines) {
+        for (const int floor : floors) {
+            frame.members.push_back({node_at(floor - 1, line), node_at(floor, line), profile,
+                                     ElementCode::column(ElementKind::plain), material});
+        }
+    }
+    for (const int floor : floors) {
+        frame.floors.push_back({node_at(floor, 1), {{100, 60.0 * floor, 25.0 * floor, 5.0 * floor}}});
+        for (const int line : Range{2, column_count}) {
+            frame.members.push_back({.node_i = node_at(floor, line - 1),
+                                     .node_j = node_at(floor, line),
+                                     .profile = profile,
+                                     .code = ElementCode::beam(ElementKind::plain),
+                                     .material = material,
+                                     .load = {-1500, -1500}});
         }
     }
     return frame;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/console/standard_console.hpp"
+#include "platform/huge_page_heap.hpp"
 #include "platform/inherited_memory.hpp"
 #include "platform/machine.hpp"
 
@@ -31,6 +32,7 @@ public:
     void end(bool keep_text, const std::string& complaint);
 
 private:
+    HugePageHeap heap_;
     InheritedMemory memory_;
     StandardConsole console_;
     SystemClock clock_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 namespace tirn {
 namespace {
@@ -47,10 +48,17 @@ void Canvas::set_window(Point lower_left, Point upper_right) {
     const Point scale{(width_ - 1) / (upper_right.x - lower_left.x),
                       -(height_ - 1) / (upper_right.y - lower_left.y)};
     mapping_ = {{-scale.x * lower_left.x, -scale.y * upper_right.y}, scale};
+    place_cursor(cursor_);
 }
 
 void Canvas::reset_window() {
     mapping_ = {};
+    place_cursor(cursor_);
+}
+
+void Canvas::place_cursor(Point point) {
+    cursor_ = point;
+    cursor_pixel_ = pixel_of(point);
 }
 
 Pixel Canvas::pixel_of(Point point) const {
@@ -59,9 +67,8 @@ Pixel Canvas::pixel_of(Point point) const {
 }
 
 void Canvas::move_to(Point point) {
-    cursor_ = point;
-    const auto [x, y] = cursor_pixel();
-    set(x, y, background);
+    place_cursor(point);
+    set(cursor_pixel_.x, cursor_pixel_.y, background);
 }
 
 void Canvas::move_step(double dx, double dy) {
@@ -69,8 +76,9 @@ void Canvas::move_step(double dx, double dy) {
 }
 
 void Canvas::line_to(Point point) {
-    draw_line(cursor_pixel(), pixel_of(point));
-    cursor_ = point;
+    const Pixel from = cursor_pixel_;
+    place_cursor(point);
+    draw_line(from, cursor_pixel_);
 }
 
 void Canvas::line_step(double dx, double dy) {
@@ -78,13 +86,12 @@ void Canvas::line_step(double dx, double dy) {
 }
 
 void Canvas::plot(Point point) {
-    cursor_ = point;
-    const auto [x, y] = cursor_pixel();
-    set(x, y, colour_);
+    place_cursor(point);
+    set(cursor_pixel_.x, cursor_pixel_.y, colour_);
 }
 
 void Canvas::box(Point corner, Point opposite) {
-    cursor_ = opposite;
+    place_cursor(opposite);
     line_to({corner.x, opposite.y});
     line_to(corner);
     line_to({opposite.x, corner.y});
@@ -92,7 +99,7 @@ void Canvas::box(Point corner, Point opposite) {
 }
 
 void Canvas::circle(Point centre, double radius) {
-    cursor_ = centre;
+    place_cursor(centre);
     const double radius_x = std::abs(radius * mapping_.scale.x);
     if (!(radius_x < far_away) || pixels_.empty()) {
         return;
@@ -111,7 +118,7 @@ void Canvas::circle(Point centre, double radius) {
 }
 
 void Canvas::fill(Point seed) {
-    cursor_ = seed;
+    place_cursor(seed);
     std::vector<Pixel> open{cursor_pixel()};
     while (!open.empty()) {
         const auto [x, y] = open.back();
@@ -138,30 +145,35 @@ void Canvas::draw_line(Pixel from, Pixel to) {
         if (part.first > part.last) {
             return;
         }
-        const auto along = [start = from, change](double fraction) {
+        const auto at_fraction = [start = from, change](double fraction) {
             return Pixel{nearest_pixel(start.x + fraction * change.x),
                          nearest_pixel(start.y + fraction * change.y)};
         };
-        from = along(part.first);
-        to = along(part.last);
+        from = at_fraction(part.first);
+        to = at_fraction(part.last);
     }
 
-    const int run = std::abs(to.x - from.x);
-    const int rise = std::abs(to.y - from.y);
-    const Pixel step{to.x < from.x ? -1 : 1, to.y < from.y ? -1 : 1};
-    for (int balance = run - rise; from != to;) {
-        set(from.x, from.y, colour_);
-        const int twice = 2 * balance;
-        if (twice >= -rise) {
-            balance -= rise;
-            from.x += step.x;
-        }
-        if (twice <= run) {
-            balance += run;
-            from.y += step.y;
-        }
+    // A step along the longer side each time, and one across whenever the drift asks for it.
+    int length = std::abs(to.x - from.x);
+    int rise = std::abs(to.y - from.y);
+    std::ptrdiff_t along = to.x < from.x ? -1 : 1;
+    std::ptrdiff_t across = to.y < from.y ? -width_ : width_;
+    if (rise > length) {
+        std::swap(length, rise);
+        std::swap(along, across);
     }
-    set(to.x, to.y, colour_);
+    const auto colour = static_cast<std::uint8_t>(colour_);
+    std::uint8_t* pixel = &pixels_[index(from.x, from.y)];
+    *pixel = colour;
+    for (int left = length, drift = length / 2; left > 0; --left) {
+        pixel += along;
+        drift += rise;
+        if (drift >= length) {
+            drift -= length;
+            pixel += across;
+        }
+        *pixel = colour;
+    }
 }
 
 void Canvas::erase(Pixel top_left, int width, int height) {

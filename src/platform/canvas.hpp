@@ -43,7 +43,7 @@ public:
 
     /// The graphics cursor: the last point drawn or moved to.
     Point cursor() const { return cursor_; }
-    Pixel cursor_pixel() const { return pixel_of(cursor_); }
+    Pixel cursor_pixel() const { return cursor_pixel_; }
 
     /// Moves the cursor, and leaves the pixel under it in the background colour.
     void move_to(Point point);
@@ -62,7 +62,9 @@ public:
     /// All of them, row by row.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
-    auto fields() { return std::tie(width_, height_, colour_, mapping_, cursor_, pixels_); }
+    auto fields() {
+        return std::tie(width_, height_, colour_, mapping_, cursor_, cursor_pixel_, pixels_);
+    }
 
 private:
     friend class Screen;  // sets the colour, and clears and scrolls the pixels under its text
@@ -76,6 +78,7 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
     void set(int x, int y, Colour colour);
+    void place_cursor(Point point);
     void draw_line(Pixel from, Pixel to);
     void erase(Pixel top_left, int width, int height);
     void scroll_up(int top, int bottom, int distance);
@@ -85,6 +88,7 @@ private:
     Colour colour_ = 15;
     Mapping mapping_;
     Point cursor_;
+    Pixel cursor_pixel_;
     std::vector<std::uint8_t> pixels_;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/text.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace tirn {
 namespace {
@@ -22,11 +24,15 @@ bool is_continuation(char byte) {
 }
 
 bool is_ascii(std::string_view text) {
-    unsigned char bits = 0;
-    for (const char byte : text) {
-        bits |= static_cast<unsigned char>(byte);
+    std::uint64_t bits = 0;
+    for (std::uint64_t eight = 0; text.size() >= sizeof eight; text.remove_prefix(sizeof eight)) {
+        std::memcpy(&eight, text.data(), sizeof eight);
+        bits |= eight;
     }
-    return bits < 0x80;
+    for (const unsigned char byte : text) {
+        bits |= byte;
+    }
+    return (bits & 0x8080'8080'8080'8080) == 0;
 }
 
 /// What is left of a text after `count` characters.
@@ -87,14 +93,19 @@ unsigned char to_cp437(char32_t character) {
     return place != none ? substitutes[place] : '?';
 }
 
-std::string to_cp437(std::string_view text) {
+void append_cp437(std::string& bytes, std::string_view text) {
     if (is_ascii(text)) {
-        return std::string(text);
+        bytes += text;
+        return;
     }
-    std::string bytes;
     while (!text.empty()) {
         bytes += static_cast<char>(to_cp437(take_character(text)));
     }
+}
+
+std::string to_cp437(std::string_view text) {
+    std::string bytes;
+    append_cp437(bytes, text);
     return bytes;
 }
 

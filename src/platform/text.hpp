@@ -16,6 +16,7 @@ void append_character(std::string& text, char32_t character);
 /// '?'.
 unsigned char to_cp437(char32_t character);
 std::string to_cp437(std::string_view text);
+void append_cp437(std::string& bytes, std::string_view text);
 
 /// The text of bytes in code page 437. Control codes stay what they are.
 std::string from_cp437(std::string_view bytes);

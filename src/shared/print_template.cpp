@@ -22,39 +22,45 @@ struct NumberField {
     Sign sign = Sign::minus_only;
 };
 
-/// Takes the run of `character` that starts a text, and gives its length.
-int take_run(std::string_view& text, char character) {
-    int length = 0;
-    for (; text.starts_with(character); ++length) {
-        text.remove_prefix(1);
-    }
-    return length;
+/// The character at `place`; none beyond the end.
+char peek(std::string_view text, std::size_t place = 0) {
+    return place < text.size() ? text[place] : '\0';
 }
 
-bool take_prefix(std::string_view& text, std::string_view prefix) {
-    const bool found = text.starts_with(prefix);
-    text.remove_prefix(found ? prefix.size() : 0);
+bool take(std::string_view& text, char character) {
+    const bool found = peek(text) == character;
+    text.remove_prefix(found ? 1 : 0);
     return found;
 }
 
+/// Takes the run of `character` that starts a text, and gives its length.
+int take_run(std::string_view& text, char character) {
+    std::size_t length = 0;
+    while (peek(text, length) == character) {
+        ++length;
+    }
+    text.remove_prefix(length);
+    return static_cast<int>(length);
+}
+
 bool starts_number_field(std::string_view pattern) {
-    take_prefix(pattern, "+");
-    take_prefix(pattern, ".");
-    return pattern.starts_with('#');
+    take(pattern, '+');
+    take(pattern, '.');
+    return peek(pattern) == '#';
 }
 
 NumberField take_number_field(std::string_view& pattern) {
     NumberField field;
-    field.sign = take_prefix(pattern, "+") ? Sign::leading : Sign::minus_only;
+    field.sign = take(pattern, '+') ? Sign::leading : Sign::minus_only;
     field.places = take_run(pattern, '#');
-    if (pattern.starts_with(".#")) {
-        pattern.remove_prefix(1);
+    if (peek(pattern, 1) == '#' && take(pattern, '.')) {
         field.decimals = take_run(pattern, '#');
     }
-    if (take_prefix(pattern, "^^^^")) {
-        field.exponent_digits = take_prefix(pattern, "^") ? 3 : 2;
+    if (peek(pattern) == '^' && pattern.starts_with("^^^^")) {
+        pattern.remove_prefix(4);
+        field.exponent_digits = take(pattern, '^') ? 3 : 2;
     }
-    if (field.sign == Sign::minus_only && take_prefix(pattern, "-")) {
+    if (field.sign == Sign::minus_only && take(pattern, '-')) {
         field.sign = Sign::trailing;
     }
     return field;
@@ -62,14 +68,11 @@ NumberField take_number_field(std::string_view& pattern) {
 
 /// The width of the text field that starts a template; 0 if none does.
 int text_field_width(std::string_view pattern) {
-    if (pattern.starts_with('!')) {
-        return 1;
-    }
-    if (!take_prefix(pattern, "\\")) {
-        return 0;
+    if (!take(pattern, '\\')) {
+        return peek(pattern) == '!' ? 1 : 0;
     }
     const int blanks = take_run(pattern, ' ');
-    return pattern.starts_with('\\') ? blanks + 2 : 0;
+    return peek(pattern) == '\\' ? blanks + 2 : 0;
 }
 
 /// A magnitude as its shortest decimal form: 0.digits times ten to the `exponent`. Rounding these
@@ -134,20 +137,28 @@ void append_digits(std::string& text, const NumberField& field, bool negative,
     const bool zero_before_point = whole_digits == 0 && room > 0;
     room -= zero_before_point ? 1 : 0;
 
-    text.append(static_cast<std::size_t>(room < 0 ? 1 : room), room < 0 ? '%' : ' ');
+    // For so few characters, this is quicker than appending them together.
+    const auto put = [&text](std::string_view characters) {
+        for (const char character : characters) {
+            text += character;
+        }
+    };
+    put(room < 0 ? "%" : "");
+    for (; room > 0; --room) {
+        text += ' ';
+    }
     if (field.sign == Sign::leading || (negative && field.sign == Sign::minus_only)) {
         text += negative ? '-' : '+';
     }
-    if (zero_before_point) {
-        text += '0';
-    }
-    text += digits.substr(0, static_cast<std::size_t>(whole_digits));
+    put(zero_before_point ? "0" : digits.substr(0, static_cast<std::size_t>(whole_digits)));
     if (field.decimals > 0) {
         text += '.';
-        text.append(static_cast<std::size_t>(field.decimals - (count - whole_digits)), '0');
-        text += digits.substr(static_cast<std::size_t>(whole_digits));
+        for (int place = count; place < field.decimals; ++place) {
+            text += '0';
+        }
+        put(digits.substr(static_cast<std::size_t>(whole_digits)));
     }
-    text += exponent;
+    put(exponent);
     if (field.sign == Sign::trailing) {
         text += negative ? '-' : ' ';
     }
@@ -184,14 +195,21 @@ void append_number(std::string& text, const NumberField& field, double value) {
     append_digits(text, field, value < 0 && !digits.empty(), digits, "");
 }
 
+bool may_start_field(char character) {
+    return character == '#' || character == '+' || character == '.' || character == '!' ||
+           character == '\\' || character == '_';
+}
+
 /// Copies a template up to its next field.
 void copy_literal(std::string& text, std::string_view& pattern) {
-    while (!pattern.empty() && !starts_number_field(pattern) && text_field_width(pattern) == 0) {
-        if (pattern.front() == '_' && pattern.size() > 1) {
-            pattern.remove_prefix(1);
+    for (; !pattern.empty(); pattern.remove_prefix(1)) {
+        if (may_start_field(pattern.front())) {
+            if (starts_number_field(pattern) || text_field_width(pattern) > 0) {
+                return;
+            }
+            pattern.remove_prefix(pattern.front() == '_' && pattern.size() > 1 ? 1 : 0);
         }
         text += pattern.front();
-        pattern.remove_prefix(1);
     }
 }
 

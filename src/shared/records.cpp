@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/error.hpp"
@@ -12,17 +13,10 @@
 namespace tirn {
 namespace {
 
-bool is_blank(char byte) {
-    return byte == ' ' || byte == '\t';
-}
-
-bool is_line_end(char byte) {
-    return byte == '\n' || byte == '\r';
-}
-
-bool is_space(char byte) {
-    return is_blank(byte) || is_line_end(byte);
-}
+constexpr auto is_blank = [](char byte) { return byte == ' ' || byte == '\t'; };
+constexpr auto is_line_end = [](char byte) { return byte == '\n' || byte == '\r'; };
+constexpr auto is_space = [](char byte) { return is_blank(byte) || is_line_end(byte); };
+constexpr auto is_in_number = [](char byte) { return byte != ',' && !is_space(byte); };
 
 }  // namespace
 
@@ -33,11 +27,13 @@ RecordReader::RecordReader(const Files& files, std::string_view path)
 
 template <class Test>
 std::string_view RecordReader::take_while(Test passes) {
-    const auto start = position_;
-    while (position_ < bytes_.size() && passes(bytes_[position_])) {
-        ++position_;
+    const auto rest = std::string_view(bytes_).substr(position_);
+    std::size_t length = 0;
+    while (length < rest.size() && passes(rest[length])) {
+        ++length;
     }
-    return std::string_view(bytes_).substr(start, position_ - start);
+    position_ += length;
+    return rest.substr(0, length);
 }
 
 bool RecordReader::take(char byte) {
@@ -63,14 +59,20 @@ void RecordReader::end_item() {
 
 double RecordReader::real() {
     start_item();
-    const auto value =
-        parse_number(take_while([](char byte) { return byte != ',' && !is_space(byte); }));
-    if (!value) {
+    // Most numbers stand as the suite wrote them, and need no second look.
+    double value = 0;
+    const char* const start = &bytes_[position_];
+    const auto [end, problem] = std::from_chars(start, bytes_.data() + bytes_.size(), value);
+    if (problem == std::errc{} && (*end == ',' || *end == '\n') && std::isfinite(value)) {
+        position_ += static_cast<std::size_t>(end - start);
+    } else if (const auto parsed = parse_number(take_while(is_in_number))) {
+        value = *parsed;
+    } else {
         reject("numero non valido");
     }
     take_while(is_blank);  // blanks alone may part two numbers
     take(',');
-    return *value;
+    return value;
 }
 
 int RecordReader::integer() {

@@ -44,12 +44,11 @@ void Report::close() {
 }
 
 void Report::write(std::string_view text) {
-    const auto bytes = to_cp437(text);
-    column_ += static_cast<int>(bytes.size());
+    const auto before = bytes_.size();
+    append_cp437(bytes_, text);
+    column_ += static_cast<int>(bytes_.size() - before);
     if (is_printer()) {
-        machine_.printer.send(name_, bytes);
-    } else {
-        bytes_ += bytes;
+        machine_.printer.send(name_, std::exchange(bytes_, {}));
     }
 }
 

@@ -1,3 +1,20 @@
+set(standard_headers <algorithm> <array> <cmath> <functional> <optional> <span> <string> <tuple>
+                     <variant> <vector>)
+
+# use_precompiled_headers(<target> <owner> [<header>...])
+#
+# The owner compiles the headers, and the other targets use its work: it halves a first build.
+# A compiler cache does better without them.
+function(use_precompiled_headers target owner)
+    if(CMAKE_CXX_COMPILER_LAUNCHER)
+        return()
+    elseif(target STREQUAL owner)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+endfunction()
+
 # add_layer(<folder> [ON <layer>])
 #
 # A library of every source under src/<folder>, named after the folder (frame/run: frame_run).
@@ -6,15 +23,10 @@ function(add_layer folder)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "ON" "")
     string(REPLACE "/" "_" name ${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${name} PUBLIC ${layer_ON})
-    else()
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${name} INTERFACE ${layer_ON})
-    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${layer_ON})
+    use_precompiled_headers(${name} platform ${standard_headers})
 endfunction()
 
 add_custom_target(programs)
@@ -28,13 +40,10 @@ function(add_programs folder namespace)
     foreach(program IN LISTS ARGN)
         string(TOLOWER ${program} entry)
         string(REPLACE "-" "_" entry ${entry})
-        file(GLOB_RECURSE written CONFIGURE_DEPENDS ${folder}/${entry}.cpp)
-        if(NOT written)
-            continue()
-        endif()
         configure_file(${PROJECT_SOURCE_DIR}/cmake/main.cpp.in ${entry}_main.cpp @ONLY)
         add_executable(${program} ${CMAKE_CURRENT_BINARY_DIR}/${entry}_main.cpp)
         target_link_libraries(${program} PRIVATE ${layer})
+        use_precompiled_headers(${program} platform)
         set_target_properties(${program} PROPERTIES
                               RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
         if(TIRN_CAN_LINK_STATICALLY)

@@ -367,6 +367,14 @@ void Files::finish_interrupted_write(std::string_view folder) const {
     }
 }
 
+void Files::write_result(std::string_view path, std::string_view bytes) const {
+    const auto target = resolved_for_writing(spelled(start_folder_, path));
+    Draft draft(path, target);
+    draft.write(bytes);
+    ::unlink(target.c_str());
+    draft.put_in_place();
+}
+
 void Files::append(std::string_view path, std::string_view bytes) const {
     const auto native = native_path(path);
     Descriptor file(::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));

@@ -42,6 +42,10 @@ public:
     void write_together(std::string_view folder, const std::vector<FileContent>& files) const;
     void finish_interrupted_write(std::string_view folder) const;
 
+    /// As `write` for what a run can make again. The older file goes just before the new one takes
+    /// its name, which spares the disk the immediate write that guards against a power cut.
+    void write_result(std::string_view path, std::string_view bytes) const;
+
     /// Adds to a file, creating it when it is missing.
     void append(std::string_view path, std::string_view bytes) const;
 

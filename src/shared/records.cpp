@@ -131,9 +131,9 @@ void RecordWriter::add_real(double value) {
     append_exact(bytes_, value);
 }
 
-void RecordWriter::add_integer(long long value) {
+void RecordWriter::add_integer(int value) {
     separate();
-    std::array<char, 24> buffer;
+    std::array<char, 12> buffer;
     const char* const end = std::to_chars(buffer.begin(), buffer.end(), value).ptr;
     bytes_.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }

@@ -63,7 +63,7 @@ public:
         if constexpr (std::floating_point<Item>) {
             add_real(value);
         } else if constexpr (std::integral<Item> || std::is_enum_v<Item>) {
-            add_integer(static_cast<long long>(value));
+            add_integer(static_cast<int>(value));
         } else {
             add_text(value);
         }
@@ -75,7 +75,7 @@ public:
 private:
     void separate();
     void add_real(double value);
-    void add_integer(long long value);
+    void add_integer(int value);
     void add_text(std::string_view text);
 
     std::string bytes_;

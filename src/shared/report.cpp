@@ -37,7 +37,7 @@ void Report::close() {
     const auto bytes = std::exchange(bytes_, {});
     if (destination_ == Destination::new_file) {
         destination_ = Destination::old_file;
-        machine_.files.write(name_, bytes);
+        machine_.files.write_result(name_, bytes);
     } else if (!bytes.empty()) {
         machine_.files.append(name_, bytes);
     }

@@ -29,7 +29,7 @@ void write_picture_file(const Files& files, std::string_view path, const Envelop
     file.record(picture.title);
     file.record(picture.caption);
     write_point_list(file, picture.steps);
-    files.write(path, file.bytes());
+    files.write_result(path, file.bytes());
 }
 
 EnvelopePicture read_picture_file(const Files& files, std::string_view path) {
@@ -44,7 +44,7 @@ void write_scheme_file(const Files& files, std::string_view path, const BeamSche
     RecordWriter file;
     write_recorded_screen(file, scheme.screen);
     write_point_list(file, scheme.steps);
-    files.write(path, file.bytes());
+    files.write_result(path, file.bytes());
 }
 
 BeamScheme read_scheme_file(const Files& files, std::string_view path) {

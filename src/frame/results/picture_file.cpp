@@ -24,7 +24,7 @@ void write_frame_picture(const Files& files, std::string_view path, const FrameP
     RecordWriter file;
     file.record(picture.screen.screen_mode, picture.screen.text_rows, picture.title);
     write_point_list(file, picture.steps);
-    files.write(path, file.bytes());
+    files.write_result(path, file.bytes());
 }
 
 FramePicture read_frame_picture(const Files& files, std::string_view path) {
@@ -54,7 +54,7 @@ void write_beam_line_picture(const Files& files, std::string_view path,
     for (const PictureLabel label : picture.labels) {
         file.record(pack_label_code(label));
     }
-    files.write(path, file.bytes());
+    files.write_result(path, file.bytes());
 }
 
 BeamLinePicture read_beam_line_picture(const Files& files, std::string_view path) {

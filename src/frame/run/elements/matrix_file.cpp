@@ -93,7 +93,7 @@ void write_element_matrices(const Files& files, const Configuration& configurati
     for (const auto& panel : elements.panels) {
         write_panel_matrix_record(file, panel);
     }
-    files.write(matrix_file_path(configuration), file.bytes());
+    files.write_result(matrix_file_path(configuration), file.bytes());
 }
 
 FrameMatrices read_element_matrices(const Files& files, const Configuration& configuration,

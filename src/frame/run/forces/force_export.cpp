@@ -43,7 +43,7 @@ void export_element_forces(const Files& files, const ChainState& state, const Fr
         file.record(panel);
         write_panel(file, frame.panels[panel], results.panels[panel]);
     }
-    files.write(state.data_folder + state.job_name + ".SOL", file.bytes());
+    files.write_result(state.data_folder + state.job_name + ".SOL", file.bytes());
 }
 
 }  // namespace tirn

@@ -85,7 +85,7 @@ void write_element_results(const Files& files, const Configuration& configuratio
     for (const PanelResultRecord& panel : results.panels) {
         write_panel_result_record(file, panel);
     }
-    files.write(result_file_path(configuration), file.bytes());
+    files.write_result(result_file_path(configuration), file.bytes());
 }
 
 ElementResults read_element_results(const Files& files, const Configuration& configuration,

@@ -138,7 +138,7 @@ void write_scheme_file(const Files& files, std::string_view path, const SchemeFi
     if (scheme.picture_counts) {
         write_counts(file, *scheme.picture_counts);
     }
-    files.write(path, file.bytes());
+    files.write_result(path, file.bytes());
 }
 
 void append_picture_counts(const Files& files, std::string_view path, const PictureCounts& counts) {

@@ -43,7 +43,8 @@ Frame largest_frame(const CalcOptions& options) {
     frame.design_params = {{bending, 16.9, 5.3, 0, 0}, bending, 1};
     frame.load_condition_count = max_load_conditions;
     for (const int floor : Range{0, floor_count}) {
-        const auto restraint = floor == 0 ? RestraintCode::fixing(true, true, true) : RestraintCode{};
+        const auto restraint =
+            floor == 0 ? RestraintCode::fixing(true, true, true) : RestraintCode{};
         for (const int line : lines) {
             frame.nodes.push_back({5.0 * (line - 1), 3.2 * floor, floor, line, floor, restraint});
         }
@@ -56,7 +57,8 @@ Frame largest_frame(const CalcOptions& options) {
         }
     }
     for (const int floor : floors) {
-        frame.floors.push_back({node_at(floor, 1), {{100, 60.0 * floor, 25.0 * floor, 5.0 * floor}}});
+        frame.floors.push_back(
+            {node_at(floor, 1), {{100, 60.0 * floor, 25.0 * floor, 5.0 * floor}}});
         for (const int line : Range{2, column_count}) {
             frame.members.push_back({.node_i = node_at(floor, line - 1),
                                      .node_j = node_at(floor, line),

@@ -135,7 +135,8 @@ private:
     }
 
     Point curve_point(const SpanForces& forces, double x) const {
-        return {start_ + x, kind_ == DiagramKind::moment ? -forces.moment_at(x) : forces.shear_at(x)};
+        return {start_ + x,
+                kind_ == DiagramKind::moment ? -forces.moment_at(x) : forces.shear_at(x)};
     }
 
     /// Hatched every 2 mm of print; beyond the last hatch the curve goes on in short steps.
@@ -224,8 +225,9 @@ std::optional<LengthScale> choose_length_scale(const Beam& beam, const GraphicsR
 RecordedDiagram draw_envelope_diagram(Screen& screen, const Configuration& configuration,
                                       const DrawingColours& colours, const BeamModel& model,
                                       DiagramKind kind, LengthScale length_scale) {
-    const auto value_scale = ValueScale::up_to(
-        kind == DiagramKind::moment ? model.envelopes.moment_abs_max : model.envelopes.shear_abs_max);
+    const auto value_scale =
+        ValueScale::up_to(kind == DiagramKind::moment ? model.envelopes.moment_abs_max
+                                                      : model.envelopes.shear_abs_max);
     set_graphics_screen(screen, configuration);
     DiagramPainter painter(screen, colours, kind, length_scale, value_scale);
     painter.draw(model);

@@ -11,8 +11,9 @@ void print_end(TextOutput& report, Side side, const BeamEnd& end) {
     const std::string name = side_name(side);
     switch (end.end_restraint) {
         case EndRestraint::simple_support:
-            report.line(R"(vincolo a \      \ : appoggio                          Mg=+###### [kgm])",
-                        name, end.end_load);
+            report.line(
+                R"(vincolo a \      \ : appoggio                          Mg=+###### [kgm])", name,
+                end.end_load);
             break;
         case EndRestraint::fixed: report.line(R"(vincolo a \      \ : incastro)", name); break;
         case EndRestraint::cantilever:
@@ -20,8 +21,9 @@ void print_end(TextOutput& report, Side side, const BeamEnd& end) {
                         name, end.end_spring, end.end_load);
             break;
         case EndRestraint::elastic:
-            report.line(R"(vincolo a \      \ : molla  k=########^^^^^ [kgm/rad]  Mg=+###### [kgm])",
-                        name, end.end_spring, end.end_load);
+            report.line(
+                R"(vincolo a \      \ : molla  k=########^^^^^ [kgm/rad]  Mg=+###### [kgm])", name,
+                end.end_spring, end.end_load);
             break;
     }
 }

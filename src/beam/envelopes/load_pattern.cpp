@@ -36,7 +36,8 @@ double pattern_load(const Beam& beam, const Span& span, int place, int condition
     switch (condition) {
         case dead_load_pattern: return span.dead_load;
         case live_load_pattern: return span.live_load;
-        default: return carries_live_load(beam, place, condition) ? span.full_load() : span.dead_load;
+        default:
+            return carries_live_load(beam, place, condition) ? span.full_load() : span.dead_load;
     }
 }
 

@@ -202,10 +202,10 @@ private:
 
     void review_lengths() {
         dialog_.clear();
-        const int first = beam_.span_count() == 1
-                              ? 1
-                              : dialog_.ask_integer("Da quale campata vuoi cominciare ",
-                                                    beam_.spans.numbers());
+        const int first =
+            beam_.span_count() == 1
+                ? 1
+                : dialog_.ask_integer("Da quale campata vuoi cominciare ", beam_.spans.numbers());
         browse(first, {show_length, correct_length});
     }
 

@@ -216,7 +216,8 @@ void input_cantilever_sections(Dialog& dialog, Beam& beam) {
     if (left.is_cantilever() && right.is_cantilever()) {
         dialog.clear();
         if (dialog.ask_yes_no("le sezioni rette dei due sbalzi sono fra loro uguali ")) {
-            left.cantilever.section = right.cantilever.section = ask("sezione retta dello sbalzo :");
+            left.cantilever.section = right.cantilever.section =
+                ask("sezione retta dello sbalzo :");
             return;
         }
     }

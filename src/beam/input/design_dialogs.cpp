@@ -50,9 +50,8 @@ void print_series_page(Dialog& dialog, const ParamSeries& series) {
 
 /// A series that is defined, or `no_series`.
 int ask_series(Dialog& dialog, const Prompt& prompt, const ParamSeries& series) {
-    return dialog.ask_integer(prompt, [&](int k) {
-        return k == no_series || (series.has(k) && series[k].is_defined());
-    });
+    return dialog.ask_integer(
+        prompt, [&](int k) { return k == no_series || (series.has(k) && series[k].is_defined()); });
 }
 
 void input_minimum_moments(Dialog& dialog, StripParams& params) {

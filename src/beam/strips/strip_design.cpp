@@ -60,7 +60,8 @@ DesignedSection design_support(const BeamModel& model, int number, Side side, do
     MomentRange moments = model.envelopes.supports[side == Side::left ? number : number + 1];
     moments.min = std::min(moments.min, -minimum_moment(span, params.support_divisor));
 
-    DesignedSection support{moments, moments.is_nil() ? 0 : model.envelopes.spans[number].shear[side],
+    DesignedSection support{moments,
+                            moments.is_nil() ? 0 : model.envelopes.spans[number].shear[side],
                             design_section(cast_solid(span.section), moments, params)};
     if (support.design && span.section.is_tee()) {
         const auto [semi_solid, rib] = strip_capacities(
@@ -78,7 +79,8 @@ std::optional<double> hogging_reach(const SpanForces& forces, Side side, double 
     const auto exceeds = [&](double moment) { return -moment > capacity + rounding_noise; };
     const bool exceeds_here = exceeds(forces.end_moment(side));
     const bool exceeds_there = exceeds(forces.end_moment(opposite(side)));
-    const bool exceeds_between = forces.peaks_inside() ? exceeds(forces.peak_moment()) : exceeds_here;
+    const bool exceeds_between =
+        forces.peaks_inside() ? exceeds(forces.peak_moment()) : exceeds_here;
     if (exceeds_between && exceeds_here == exceeds_there) {
         return std::nullopt;
     }
@@ -109,9 +111,9 @@ DesignedSection design_cantilever(const Beam& beam, Side side) {
     DesignedSection root{moments, forces.end_shear(root_end),
                          design_section(cast_solid(section), moments, params)};
     if (root.design && section.is_tee()) {
-        const auto [semi_solid, rib] = strip_capacities(
-            section, *root.design, params.cantilever_steel_pct * root.design->top_steel / 100,
-            params);
+        const auto [semi_solid, rib] =
+            strip_capacities(section, *root.design,
+                             params.cantilever_steel_pct * root.design->top_steel / 100, params);
         root.strips = {hogging_reach(forces, root_end, semi_solid).value_or(forces.length),
                        hogging_reach(forces, root_end, rib).value_or(forces.length)};
     }

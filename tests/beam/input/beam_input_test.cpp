@@ -26,10 +26,10 @@ struct BeamDialogs : ::testing::Test, testing::TestMachine {
 
 TEST_F(BeamDialogs, InputTakesEveryValueAndAsksAgainForThoseRefused) {
     type("solaio\n21\n-2\n");
-    type("3\n5\n3\n4\n");                      // restraints
-    type("0\n1.5\n100\n300\n400\n0\n");        // cantilever
-    type("9000\n-50\n");                       // spring and couple
-    type("4\n5.5\n2\n2\n");                    // lengths, inertia, type
+    type("3\n5\n3\n4\n");                       // restraints
+    type("0\n1.5\n100\n300\n400\n0\n");         // cantilever
+    type("9000\n-50\n");                        // spring and couple
+    type("4\n5.5\n2\n2\n");                     // lengths, inertia, type
     type("120\n24\n4\n100\n20\n24\n4\n100\n");  // a web wider than its flange
     type("30\n50\n0\n30\n20\n20\n4\n100\n");
     type("n500\n200\n600\n250\n");
@@ -51,7 +51,13 @@ TEST_F(BeamDialogs, InputTakesEveryValueAndAsksAgainForThoseRefused) {
 TEST_F(BeamDialogs, CorrectionBrowsesSpansAndCantilevers) {
     Beam beam = testing::plain_beam({4, 5}, 500, 200);
     beam.ends.right = testing::cantilever_end(1, 300, 400, 0);
-    EXPECT_EQ(correct(beam, "1n" "21\n111" "3n1" "42\n0" "70"), std::nullopt);
+    EXPECT_EQ(correct(beam,
+                      "1n"
+                      "21\n111"
+                      "3n1"
+                      "42\n0"
+                      "70"),
+              std::nullopt);
     EXPECT_THAT(transcript(), HasSubstr("sbalzo a destra : L sb. des. =   1.000 [m]"));
 
     const auto corrected = correct(beam,

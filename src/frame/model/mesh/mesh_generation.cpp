@@ -32,7 +32,8 @@ void Generated::add(const Generated& more) {
 std::vector<int> nodes_along(const Frame& frame, const MeshGrid& grid, GridCommand command) {
     std::vector<int> nodes;
     for (const int crossing : Range{command.first, grid.crossings(command.sweep).last}) {
-        const int node = find_node_at(frame, grid.node_at(command.sweep, command.alignment, crossing));
+        const int node =
+            find_node_at(frame, grid.node_at(command.sweep, command.alignment, crossing));
         // Crossings that are very close share a node, which no member may join to itself.
         if (node != 0 && (nodes.empty() || nodes.back() != node)) {
             nodes.push_back(node);

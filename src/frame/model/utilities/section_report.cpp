@@ -17,7 +17,8 @@ public:
         : heading_(heading), row_(row), exponent_row_(exponent_row) {}
 
     /// `items` are the profile's number and its sizes.
-    void add(std::vector<TemplateItem> items, SectionValues values, std::optional<std::string_view> label = {}) {
+    void add(std::vector<TemplateItem> items, SectionValues values,
+             std::optional<std::string_view> label = {}) {
         const bool large = values.inertia > 99999999999 || values.area > 99999999;
         items.insert(items.end(), {values.inertia, values.area, values.shear_factor});
         if (label) {

@@ -38,8 +38,8 @@ std::optional<ColumnStresses> check_column_section(const ColumnSection& section,
                                                    double modular_ratio, SectionForces forces);
 
 struct ColumnDesign {
-    double steel = 0;                      // cmq on each face
-    double minimum_steel = 0;              // cmq in all, by the regulations; not imposed
+    double steel = 0;                   // cmq on each face
+    double minimum_steel = 0;           // cmq in all, by the regulations; not imposed
     Numbered<ColumnStresses> stresses;  // under each set of forces
 };
 

@@ -86,7 +86,8 @@ void print_members(TextOutput& report, const Frame& frame) {
     if (frame.members.empty()) {
         return;
     }
-    report.lines({"", "asta  nodo i  nodo j  codice   codice  codice  luce  carichi uniformi [kg/m]",
+    report.lines({"",
+                  "asta  nodo i  nodo j  codice   codice  codice  luce  carichi uniformi [kg/m]",
                   "     iniziale finale elemento profilo materiale  m      qni    qnj    qt"});
     for (const int number : frame.members.numbers()) {
         const Member& member = frame.members[number];

@@ -15,7 +15,8 @@ void InputErrors::add(const ErrorLine& message, const ErrorLine& detail) {
 }
 
 void InputErrors::print_error_summary() {
-    const ErrorLine summary("ATTENZIONE : rivedere i dati ! ci sono n.", count(), " ERRORI !!!!!!!");
+    const ErrorLine summary("ATTENZIONE : rivedere i dati ! ci sono n.", count(),
+                            " ERRORI !!!!!!!");
     report_.line(summary.printed);
     log_.append_summary(summary.logged);
 }

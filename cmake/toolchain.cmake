@@ -15,7 +15,9 @@ if(TIRN_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options(-Wno-restrict) # misfires on "text" + std::string
+    # These misfire on the sum of a std::string and a literal.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overread
+                        -Wno-stringop-overflow)
 endif()
 
 if(TIRN_SANITIZE)

@@ -51,11 +51,6 @@ void Canvas::set_window(Point lower_left, Point upper_right) {
     place_cursor(cursor_);
 }
 
-void Canvas::reset_window() {
-    mapping_ = {};
-    place_cursor(cursor_);
-}
-
 void Canvas::place_cursor(Point point) {
     cursor_ = point;
     cursor_pixel_ = pixel_of(point);

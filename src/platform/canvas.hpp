@@ -35,10 +35,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// From now on points are in this window, y upward.
+    /// From now on points are in this window, y upward; until then they are pixels.
     void set_window(Point lower_left, Point upper_right);
-    /// From now on points are pixels, y downward, as they are at first.
-    void reset_window();
     Pixel pixel_of(Point point) const;
 
     /// The graphics cursor: the last point drawn or moved to.

@@ -177,12 +177,16 @@ public:
         }
     }
 
-    void write(std::string_view bytes) const {
+    void write(std::string_view bytes, const std::function<std::string()>& next_part = {}) const {
         if (is_folder(target_)) {
             throw Error(ErrorNumber::file_access, path_);
         }
         Descriptor file(::open(draft_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        if (!file || !write_all(file.number(), bytes) || !file.close()) {
+        bool sound = file && write_all(file.number(), bytes);
+        for (std::string part; sound && next_part && !(part = next_part()).empty();) {
+            sound = write_all(file.number(), part);
+        }
+        if (!sound || !file.close()) {
             throw failure(path_, target_);
         }
     }
@@ -302,15 +306,6 @@ std::string Files::read(std::string_view path) const {
     return bytes;
 }
 
-std::vector<std::string> Files::read_lines(std::string_view path) const {
-    std::vector<std::string> lines;
-    for_each_line(path, [&](std::string_view line) {
-        lines.emplace_back(line);
-        return true;
-    });
-    return lines;
-}
-
 void Files::for_each_line(std::string_view path,
                           const std::function<bool(std::string_view)>& visit) const {
     const auto native = native_path(path);
@@ -342,6 +337,13 @@ void Files::for_each_line(std::string_view path,
 void Files::write(std::string_view path, std::string_view bytes) const {
     Draft draft(path, resolved_for_writing(spelled(start_folder_, path)));
     draft.write(bytes);
+    draft.put_in_place();
+}
+
+void Files::write_in_parts(std::string_view path,
+                           const std::function<std::string()>& next_part) const {
+    Draft draft(path, resolved_for_writing(spelled(start_folder_, path)));
+    draft.write("", next_part);
     draft.put_in_place();
 }
 

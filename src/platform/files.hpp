@@ -28,14 +28,16 @@ public:
 
     std::string read(std::string_view path) const;
 
-    /// The lines of a text file as UTF-8, without their ends and without a closing Ctrl-Z.
-    std::vector<std::string> read_lines(std::string_view path) const;
-    /// The same one at a time, without holding the file, until `visit` gives false.
+    /// The lines of a text file as UTF-8, without their ends and without a closing Ctrl-Z, one at a
+    /// time until `visit` gives false.
     void for_each_line(std::string_view path,
                        const std::function<bool(std::string_view)>& visit) const;
 
     /// Creates or replaces a file. An older one stays whole until the new one is.
     void write(std::string_view path, std::string_view bytes) const;
+
+    /// The same for a file too long to hold: `next_part` is called until it gives nothing.
+    void write_in_parts(std::string_view path, const std::function<std::string()>& next_part) const;
 
     /// As `write` for files of one folder that belong together: all are replaced or none, provided
     /// that `finish_interrupted_write` comes between a process killed here and the next reading.

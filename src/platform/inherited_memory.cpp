@@ -46,6 +46,12 @@ std::string InheritedMemory::read() const {
     return bytes;
 }
 
+std::string InheritedMemory::read(std::size_t offset, std::size_t count) const {
+    std::string bytes(count, '\0');
+    const auto got = ::pread(descriptor_, bytes.data(), count, static_cast<off_t>(offset));
+    return got == static_cast<ssize_t>(count) ? bytes : "";
+}
+
 void InheritedMemory::assign(std::string_view bytes) {
     write_at(SEEK_SET, bytes);
     if (::ftruncate(descriptor_, static_cast<off_t>(bytes.size())) != 0) {

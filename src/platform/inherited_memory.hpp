@@ -19,6 +19,8 @@ public:
     int descriptor() const { return descriptor_; }
 
     std::string read() const;
+    /// Nothing unless there are so many bytes from `offset` on.
+    std::string read(std::size_t offset, std::size_t count) const;
     void assign(std::string_view bytes);
     void append(std::string_view bytes);
 

@@ -80,7 +80,12 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFilesWhole) {
 
 TEST_F(FilesTest, LinesComeWithoutTheirEnds) {
     files.write("TEXT", "perch\x82\r\n\n\fend\r\n\x1a");
-    EXPECT_THAT(files.read_lines("TEXT"), ElementsAre("perché", "", "\fend"));
+    std::vector<std::string> lines;
+    files.for_each_line("TEXT", [&](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    EXPECT_THAT(lines, ElementsAre("perché", "", "\fend"));
 }
 
 }  // namespace

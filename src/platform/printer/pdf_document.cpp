@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "platform/text.hpp"
 
@@ -101,18 +102,18 @@ void PdfDocument::end_page() {
     pictures_.clear();
 }
 
-std::string PdfDocument::finish() {
+void PdfDocument::finish() {
     end_page();
     const auto catalog = add_object("<< /Type /Catalog /Pages " + std::string(page_tree) + " >>");
 
-    offsets_.front() = file_.size();
+    offsets_.front() = taken_ + file_.size();
     file_ += "1 0 obj\n<< /Type /Pages /Count " + std::to_string(pages_.size()) + " /Kids [";
     for (const auto& page : pages_) {
         file_ += page + ' ';
     }
     file_ += "] >>\nendobj\n";
 
-    const auto table = std::to_string(file_.size());
+    const auto table = std::to_string(taken_ + file_.size());
     const auto entries = std::to_string(offsets_.size() + 1);
     file_ += "xref\n0 " + entries + "\n0000000000 65535 f \n";
     for (const auto offset : offsets_) {
@@ -121,11 +122,15 @@ std::string PdfDocument::finish() {
     }
     file_ += "trailer\n<< /Size " + entries + " /Root " + catalog + " >>\nstartxref\n" + table +
              "\n%%EOF\n";
-    return std::move(file_);
+}
+
+std::string PdfDocument::take_bytes() {
+    taken_ += file_.size();
+    return std::exchange(file_, {});
 }
 
 std::string PdfDocument::add_object(std::string_view body) {
-    offsets_.push_back(file_.size());
+    offsets_.push_back(taken_ + file_.size());
     const auto number = std::to_string(offsets_.size());
     file_ += number + " 0 obj\n";
     file_ += body;

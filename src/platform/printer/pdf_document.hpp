@@ -30,14 +30,17 @@ public:
     void end_page();
 
     bool empty() const { return pages_.empty() && content_.empty(); }
-    /// The bytes of the file.
-    std::string finish();
+    /// Closes the last page and the document.
+    void finish();
+    /// The bytes of the file since the last call.
+    std::string take_bytes();
 
 private:
     /// Gives the reference to the new object.
     std::string add_object(std::string_view body);
     std::string add_stream(std::string_view entries, std::string_view data);
 
+    std::size_t taken_ = 0;  // bytes of the file before those in hand
     std::string file_;
     std::vector<std::size_t> offsets_;  // of the objects, by number from 1
     std::string fonts_;

@@ -13,6 +13,7 @@ namespace tirn {
 namespace {
 
 constexpr std::string_view document_folder = "stampe";
+constexpr std::size_t largest_piece = 100'000;  // bytes of text held before they are spooled
 
 /// A piece of a print job: text, and then a picture unless that is empty.
 struct JobPiece {
@@ -22,9 +23,12 @@ struct JobPiece {
     auto fields() { return std::tie(text, picture); }
 };
 
+/// With its length in front.
 std::string packed(JobPiece piece) {
     Packer pack;
     pack(piece);
+    auto bytes = pack.take();
+    pack(bytes);
     return pack.take();
 }
 
@@ -34,18 +38,53 @@ bool makes_documents(std::string_view device) {
     return name == "PRN" || name == "LPT1" || name == "LPT2" || name == "LPT3";
 }
 
-void typeset(std::string_view job, PdfDocument& document) {
-    Typesetter typesetter(document);
-    for (Unpacker unpack(job); !unpack.at_end();) {
-        JobPiece piece;
-        unpack(piece);
-        typesetter.print(piece.text);
-        if (!piece.picture.runs.empty()) {
-            typesetter.print(piece.picture);
+/// Sets a spooled job a few pages at a time: that of a long series has thousands.
+class JobPages {
+public:
+    explicit JobPages(const InheritedMemory& spool) : spool_(spool) {
+        while (!finished_ && document_.empty()) {
+            set_next_piece();
         }
     }
-    typesetter.end_page();
-}
+
+    bool are_blank() const { return document_.empty(); }
+
+    /// The next bytes of the PDF; none after the last.
+    std::string next_part() {
+        auto part = document_.take_bytes();
+        for (; part.empty() && !finished_; part = document_.take_bytes()) {
+            set_next_piece();
+        }
+        return part;
+    }
+
+private:
+    void set_next_piece() {
+        std::size_t length = 0;
+        const auto header = spool_.read(offset_, sizeof length);
+        if (header.empty()) {
+            typesetter_.end_page();
+            document_.finish();
+            finished_ = true;
+            return;
+        }
+        Unpacker{header}(length);
+        JobPiece piece;
+        Unpacker{spool_.read(offset_ + header.size(), length)}(piece);
+        offset_ += header.size() + length;
+
+        typesetter_.print(piece.text);
+        if (!piece.picture.runs.empty()) {
+            typesetter_.print(piece.picture);
+        }
+    }
+
+    const InheritedMemory& spool_;
+    std::size_t offset_ = 0;
+    bool finished_ = false;
+    PdfDocument document_;
+    Typesetter typesetter_{document_};
+};
 
 }  // namespace
 
@@ -61,6 +100,9 @@ void Printer::send(std::string_view device, std::string_view bytes) {
         require_room_for_documents();
     }
     pending_ += bytes;
+    if (pending_.size() > largest_piece) {
+        spool();
+    }
 }
 
 void Printer::hard_copy(std::string_view device, const Screen& screen) {
@@ -81,20 +123,16 @@ void Printer::spool() {
 void Printer::finish_job() {
     port_.close();
     spool();
-    const auto job = spool_.read();
-    if (job.empty()) {
+    if (spool_.read(0, 1).empty()) {
         return;
     }
-    spool_.assign("");
-
-    PdfDocument document;
-    typeset(job, document);
-    if (!document.empty()) {
+    if (JobPages pages(spool_); !pages.are_blank()) {
         files_.make_folder(document_folder);
         const auto path = next_document_path();
-        files_.write(path, document.finish());
+        files_.write_in_parts(path, [&] { return pages.next_part(); });
         documents_.push_back(path);
     }
+    spool_.assign("");
 }
 
 /// The user hears of it at the start of a job, not after a series of a hundred runs.

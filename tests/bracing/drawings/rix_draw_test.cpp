@@ -67,7 +67,7 @@ TEST_F(RixDraw, WritesTheSetUpAndLeavesItsLinesToTheDistribution) {
     EXPECT_EQ(user.beeps, 2);
     EXPECT_EQ(state.error_count, 0);
 
-    EXPECT_EQ(folder.files().read_lines("dati/CASA.SSS").size(), 17);
+    EXPECT_EQ(std::ranges::count(folder.read("dati/CASA.SSS"), '\n'), 17);
     const DrawingSetup setup = read_drawing_setup(folder.files(), "dati/CASA.SSS");
     EXPECT_THAT(setup.frame_list, ::testing::ElementsAre(1, 2, 4));
     EXPECT_THAT(setup.scheme_box, FieldsAre(0, 10, 0, 6));

@@ -16,7 +16,7 @@
 #include "frame/model/files/job_files.hpp"
 #include "frame/model/files/settings_files.hpp"
 #include "platform/text.hpp"
-#include "shared/configuration_file.hpp"
+#include "shared/chain/configuration_file.hpp"
 
 namespace tirn {
 namespace {

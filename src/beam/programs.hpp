@@ -2,8 +2,8 @@
 
 #include "beam/model/beam_model.hpp"
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/program.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/chain/program.hpp"
 
 namespace tirn::beam {
 

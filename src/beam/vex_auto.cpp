@@ -9,8 +9,8 @@
 #include "beam/model/design_defaults.hpp"
 #include "beam/programs.hpp"
 #include "beam/wait_message.hpp"
-#include "shared/dialog.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/dialog.hpp"
+#include "shared/dialog/job_choice.hpp"
 
 namespace tirn::beam {
 namespace {

@@ -5,10 +5,10 @@
 #include "beam/model/beam_file.hpp"
 #include "beam/programs.hpp"
 #include "beam/strips/strip_report.hpp"
-#include "shared/completion_stamp.hpp"
-#include "shared/dialog.hpp"
-#include "shared/printing.hpp"
-#include "shared/report.hpp"
+#include "shared/dialog/dialog.hpp"
+#include "shared/print/completion_stamp.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn::beam {
 namespace {

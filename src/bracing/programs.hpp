@@ -2,8 +2,8 @@
 
 #include "frame/model/frame_model.hpp"
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/program.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/chain/program.hpp"
 
 // The programs of the bracing package. Each reads the building from its file, named by `job_name`;
 // the frame model only passes through on its way back to the frame package.

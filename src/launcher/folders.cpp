@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "shared/program.hpp"
+#include "shared/chain/program.hpp"
 
 namespace tirn::launcher {
 namespace {

@@ -1,7 +1,7 @@
 #include "launcher/graphics_settings.hpp"
 
-#include "shared/drawing.hpp"
-#include "shared/printing.hpp"
+#include "shared/picture/drawing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn::launcher {
 namespace {

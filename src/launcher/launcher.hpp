@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/configuration_file.hpp"
-#include "shared/dialog.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/chain/configuration_file.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::launcher {
 

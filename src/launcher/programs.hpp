@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/program.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/chain/program.hpp"
 
 namespace tirn::launcher {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/clock.hpp"
-#include "platform/console.hpp"
+#include "platform/console/console.hpp"
 #include "platform/error.hpp"
 #include "platform/files.hpp"
 #include "platform/printer/printer.hpp"
-#include "platform/screen.hpp"
+#include "platform/screen/screen.hpp"
 
 namespace tirn {
 

@@ -6,7 +6,7 @@
 #include "beam/diagrams/picture_files.hpp"
 #include "beam/model/beam_file.hpp"
 #include "beam/programs.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 #include "support/sample_beams.hpp"
 #include "support/test_machine.hpp"
 

@@ -4,7 +4,7 @@
 #include "beam/model/beam_file.hpp"
 #include "beam/programs.hpp"
 #include "beam/utilities/kob_import.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 #include "support/manager_bench.hpp"
 
 namespace tirn::beam {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "launcher/programs.hpp"
-#include "shared/configuration_file.hpp"
+#include "shared/chain/configuration_file.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn::launcher {

@@ -1,4 +1,4 @@
-#include "platform/screen.hpp"
+#include "platform/screen/screen.hpp"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "platform/text.hpp"
 #include "robustness/office.hpp"
 #include "shared/numbered.hpp"
-#include "shared/numbers.hpp"
+#include "shared/text/numbers.hpp"
 
 // One item of one file is damaged, and the programs that read the file are driven through it.
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "robustness/office.hpp"
-#include "shared/configuration_file.hpp"
+#include "shared/chain/configuration_file.hpp"
 
 // A user who walks to some dialog, and from there on answers at random.
 

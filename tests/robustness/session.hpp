@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/files.hpp"
-#include "shared/program.hpp"
+#include "shared/chain/program.hpp"
 
 // A package from its launcher to its end, all in one process: much faster than real hand-overs.
 

@@ -1,11 +1,11 @@
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 #include <gmock/gmock.h>
 
-#include "shared/drawing.hpp"
-#include "shared/point_code.hpp"
-#include "shared/printing.hpp"
-#include "shared/report.hpp"
+#include "shared/picture/drawing.hpp"
+#include "shared/picture/point_code.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/print/report.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn {

@@ -1,9 +1,9 @@
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 #include <gmock/gmock.h>
 
 #include "platform/error.hpp"
-#include "shared/configuration_file.hpp"
+#include "shared/chain/configuration_file.hpp"
 #include "support/work_folder.hpp"
 
 namespace tirn {

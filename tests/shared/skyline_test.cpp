@@ -1,4 +1,4 @@
-#include "shared/skyline.hpp"
+#include "shared/mechanics/skyline.hpp"
 
 #include <gtest/gtest.h>
 

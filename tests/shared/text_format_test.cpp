@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/error.hpp"
-#include "shared/numbers.hpp"
-#include "shared/print_template.hpp"
+#include "shared/text/numbers.hpp"
+#include "shared/text/print_template.hpp"
 
 namespace tirn {
 namespace {

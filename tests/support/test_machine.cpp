@@ -1,8 +1,8 @@
 #include "support/test_machine.hpp"
 
-#include "platform/palette.hpp"
-#include "platform/raster.hpp"
-#include "shared/configuration_file.hpp"
+#include "platform/screen/palette.hpp"
+#include "platform/screen/raster.hpp"
+#include "shared/chain/configuration_file.hpp"
 
 namespace tirn::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/console/key_decoder.hpp"
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 #include "support/work_folder.hpp"
 
 namespace tirn::testing {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/text.hpp"
-#include "shared/configuration_file.hpp"
+#include "shared/chain/configuration_file.hpp"
 
 namespace tirn::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "beam/envelopes/load_pattern.hpp"
-#include "shared/numbers.hpp"
-#include "shared/point_code.hpp"
+#include "shared/picture/point_code.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn::beam {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "beam/diagrams/picture_files.hpp"
 #include "beam/model/beam_model.hpp"
-#include "platform/screen.hpp"
-#include "shared/configuration.hpp"
-#include "shared/drawing.hpp"
+#include "platform/screen/screen.hpp"
+#include "shared/chain/configuration.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn::beam {
 

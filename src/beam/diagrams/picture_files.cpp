@@ -1,7 +1,7 @@
 #include "beam/diagrams/picture_files.hpp"
 
 #include "beam/model/beam_file.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::beam {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/files.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/drawing.hpp"
-#include "shared/picture_records.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/picture/drawing.hpp"
+#include "shared/picture/picture_records.hpp"
 
 // The stored drawings of a beam, beside its data file. The colour part of their steps is the
 // colour itself.

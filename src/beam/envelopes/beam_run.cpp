@@ -6,9 +6,9 @@
 #include "beam/envelopes/envelopes.hpp"
 #include "beam/model/beam_file.hpp"
 #include "beam/wait_message.hpp"
-#include "shared/completion_stamp.hpp"
-#include "shared/printing.hpp"
-#include "shared/report.hpp"
+#include "shared/print/completion_stamp.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn::beam {
 namespace {

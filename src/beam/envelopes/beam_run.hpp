@@ -2,8 +2,8 @@
 
 #include "beam/model/beam_model.hpp"
 #include "beam/model/design_defaults.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/dialog.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::beam {
 

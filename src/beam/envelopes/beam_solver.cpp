@@ -1,6 +1,6 @@
 #include "beam/envelopes/beam_solver.hpp"
 
-#include "shared/numbers.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn::beam {
 namespace {

@@ -5,7 +5,7 @@
 #include "beam/envelopes/load_pattern.hpp"
 #include "beam/envelopes/span_forces.hpp"
 #include "beam/model/beam.hpp"
-#include "shared/skyline.hpp"
+#include "shared/mechanics/skyline.hpp"
 
 namespace tirn::beam {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "beam/envelopes/envelopes.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::beam {
 

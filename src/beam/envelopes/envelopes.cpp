@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "shared/numbers.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn::beam {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "beam/model/beam.hpp"
 #include "beam/model/design_defaults.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::beam {
 

@@ -4,8 +4,8 @@
 
 #include "beam/diagrams/picture_files.hpp"
 #include "beam/utilities/utility_session.hpp"
-#include "shared/drawing.hpp"
 #include "shared/manager/picture_browser.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn::beam {
 

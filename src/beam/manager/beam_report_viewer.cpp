@@ -4,7 +4,7 @@
 
 #include "beam/wait_message.hpp"
 #include "shared/manager/report_pager.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn::beam {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 #include "shared/manager/report_file.hpp"
 
 namespace tirn::beam {

@@ -1,6 +1,6 @@
 #include "beam/model/beam_file.hpp"
 
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::beam {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "beam/model/beam.hpp"
 #include "platform/files.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 
 namespace tirn::beam {
 

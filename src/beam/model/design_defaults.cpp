@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shared/numbers.hpp"
-#include "shared/records.hpp"
+#include "shared/text/numbers.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::beam {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "beam/model/beam.hpp"
 #include "beam/model/beam_model.hpp"
-#include "shared/cracked_section.hpp"
-#include "shared/units.hpp"
+#include "shared/mechanics/cracked_section.hpp"
+#include "shared/mechanics/units.hpp"
 
 namespace tirn::beam {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "beam/model/beam_model.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::beam {
 

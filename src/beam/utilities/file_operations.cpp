@@ -6,9 +6,9 @@
 #include "beam/model/beam_file.hpp"
 #include "beam/utilities/kob_import.hpp"
 #include "beam/wait_message.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 #include "shared/manager/manager_menu.hpp"
-#include "shared/report.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn::beam {
 

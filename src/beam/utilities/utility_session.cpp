@@ -2,7 +2,7 @@
 
 #include "beam/model/beam_file.hpp"
 #include "beam/wait_message.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 #include "shared/manager/manager_menu.hpp"
 
 namespace tirn::beam {

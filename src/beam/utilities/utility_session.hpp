@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "beam/model/beam_model.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 #include "shared/manager/manager_printer.hpp"
 
 namespace tirn::beam {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/canvas.hpp"
+#include "platform/screen/canvas.hpp"
 #include "shared/numbered.hpp"
 
 namespace tirn::bracing {

@@ -2,7 +2,7 @@
 
 #include "bracing/building/building_name.hpp"
 #include "platform/text.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::bracing {
 namespace {

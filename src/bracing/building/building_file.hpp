@@ -4,7 +4,7 @@
 
 #include "bracing/building/building.hpp"
 #include "platform/files.hpp"
-#include "shared/configuration.hpp"
+#include "shared/chain/configuration.hpp"
 
 namespace tirn::bracing {
 

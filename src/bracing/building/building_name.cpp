@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.hpp"
-#include "shared/program.hpp"
+#include "shared/chain/program.hpp"
 
 namespace tirn::bracing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/files.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 
 // A building's files are `name.RIX` and its results `name.*`, in the data and report folders.
 

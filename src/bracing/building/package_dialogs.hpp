@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // What the interactive programs of the package ask and say alike.
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "frame/model/floors.hpp"
-#include "platform/canvas.hpp"
+#include "platform/screen/canvas.hpp"
 
 namespace tirn::bracing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/model/files/floor_files.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 
 namespace tirn::bracing {
 

@@ -6,7 +6,7 @@
 
 #include "bracing/building/building.hpp"
 #include "platform/files.hpp"
-#include "shared/configuration.hpp"
+#include "shared/chain/configuration.hpp"
 
 namespace tirn::bracing {
 

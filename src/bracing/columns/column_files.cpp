@@ -6,7 +6,7 @@
 #include "frame/model/floors.hpp"
 #include "frame/model/node.hpp"
 #include "frame/run/interruption.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::bracing {
 namespace {

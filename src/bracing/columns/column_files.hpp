@@ -7,7 +7,7 @@
 #include "bracing/columns/building_column.hpp"
 #include "frame/run/archive/column_force_file.hpp"
 #include "platform/files.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 
 namespace tirn::bracing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bracing/columns/building_column.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // The questions that the review of an assembly and the later corrections both ask.
 

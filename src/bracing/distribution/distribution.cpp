@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "shared/skyline.hpp"
+#include "shared/mechanics/skyline.hpp"
 
 namespace tirn::bracing {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/report.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn::bracing {
 

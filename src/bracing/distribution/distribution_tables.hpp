@@ -2,7 +2,7 @@
 
 #include "bracing/distribution/distribution.hpp"
 #include "bracing/distribution/element_files.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 // The tables of the distribution report. Each lists its floors from the top down.
 

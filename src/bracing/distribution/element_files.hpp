@@ -5,7 +5,7 @@
 
 #include "bracing/distribution/distribution.hpp"
 #include "platform/files.hpp"
-#include "shared/configuration.hpp"
+#include "shared/chain/configuration.hpp"
 
 // Each bracing element brings its floor matrix file, and takes its share in its floor force file.
 

@@ -7,8 +7,8 @@
 #include "frame/run/error_log.hpp"
 #include "frame/run/interruption.hpp"
 #include "frame/run/waiting_screen.hpp"
-#include "shared/completion_stamp.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/completion_stamp.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn::bracing {
 namespace {

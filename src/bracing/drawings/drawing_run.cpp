@@ -4,7 +4,7 @@
 
 #include "frame/model/files/job_files.hpp"
 #include "frame/model/scheme/frame_scheme.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn::bracing {
 

@@ -2,7 +2,7 @@
 
 #include "bracing/drawings/building_pictures.hpp"
 #include "platform/machine.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::bracing {
 

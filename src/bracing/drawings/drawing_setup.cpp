@@ -4,8 +4,8 @@
 
 #include "bracing/drawings/plan_sections.hpp"
 #include "frame/model/scheme/scheme_geometry.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/records.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::bracing {
 namespace {

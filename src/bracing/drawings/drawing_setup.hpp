@@ -7,7 +7,7 @@
 #include "bracing/drawings/projection.hpp"
 #include "frame/model/section_library.hpp"
 #include "platform/files.hpp"
-#include "shared/drawing.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn::bracing {
 

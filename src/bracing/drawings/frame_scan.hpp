@@ -3,7 +3,7 @@
 #include "bracing/building/building.hpp"
 #include "bracing/drawings/placed_frame.hpp"
 #include "frame/run/error_log.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::bracing {
 

@@ -4,7 +4,7 @@
 #include "bracing/drawings/projection.hpp"
 #include "frame/model/frame.hpp"
 #include "platform/files.hpp"
-#include "shared/configuration.hpp"
+#include "shared/chain/configuration.hpp"
 
 namespace tirn::bracing {
 

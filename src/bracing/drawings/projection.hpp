@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.hpp"
+#include "platform/screen/canvas.hpp"
 #include "shared/numbered.hpp"
 
 // Orthogonal axonometry of the building, seen from above.

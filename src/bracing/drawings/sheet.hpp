@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/drawing.hpp"
+#include "platform/screen/screen.hpp"
+#include "shared/chain/chain_state.hpp"
 #include "shared/manager/view_options.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn::bracing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bracing/building/building.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::bracing {
 

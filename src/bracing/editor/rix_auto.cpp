@@ -6,7 +6,7 @@
 #include "bracing/programs.hpp"
 #include "frame/model/dialogs/data_listing.hpp"
 #include "frame/model/dialogs/error_notice.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn::bracing {
 namespace {

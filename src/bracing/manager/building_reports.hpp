@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 #include "shared/manager/manager_printer.hpp"
 #include "shared/manager/report_file.hpp"
 

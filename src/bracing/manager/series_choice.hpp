@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::bracing {
 

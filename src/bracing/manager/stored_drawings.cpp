@@ -4,7 +4,7 @@
 #include "bracing/building/building_name.hpp"
 #include "frame/model/files/job_files.hpp"
 #include "frame/model/files/settings_files.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 
 namespace tirn::bracing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "bracing/drawings/building_pictures.hpp"
 #include "bracing/masses/mass_section.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::bracing {
 

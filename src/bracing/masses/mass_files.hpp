@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bracing/masses/mass_list.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::bracing {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "shared/chain_state.hpp"
-#include "shared/records.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::bracing {
 namespace {

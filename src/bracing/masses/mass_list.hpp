@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.hpp"
 #include "platform/files.hpp"
+#include "platform/screen/canvas.hpp"
 #include "shared/numbered.hpp"
 
 namespace tirn::bracing {

@@ -4,7 +4,7 @@
 
 #include "bracing/masses/mass_list.hpp"
 #include "bracing/masses/seismic_forces.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::bracing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bracing/building/building.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn::bracing {
 namespace {

@@ -8,8 +8,8 @@
 #include "bracing/masses/mass_section.hpp"
 #include "bracing/masses/seismic_input.hpp"
 #include "bracing/programs.hpp"
-#include "shared/printing.hpp"
-#include "shared/report.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn::bracing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bracing/masses/seismic_forces.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn::bracing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/cracked_section.hpp"
+#include "shared/mechanics/cracked_section.hpp"
 #include "shared/numbered.hpp"
 
 namespace tirn {

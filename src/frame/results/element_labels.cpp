@@ -1,7 +1,7 @@
 #include "frame/results/element_labels.hpp"
 
 #include "frame/run/element_places.hpp"
-#include "shared/numbers.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn {
 namespace {

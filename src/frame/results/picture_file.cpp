@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/model/files/job_files.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn {
 

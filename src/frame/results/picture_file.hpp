@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/files.hpp"
-#include "platform/screen.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/picture_records.hpp"
+#include "platform/screen/screen.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/picture/picture_records.hpp"
 
 // The stored pictures of a frame job. The colour part of their steps is an index into the colour
 // file: 1 to 7 the combination rows, 8 axes and scale marks, 9 diagrams.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shared/report.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn {
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/text_output.hpp"
 
 // An unattended calculation gives up the job or building in hand for a fault of its data, and
 // stops the suite only for a fault of the machine.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "frame/run/interruption.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn {
 

@@ -4,9 +4,9 @@
 
 #include "frame/model/frame.hpp"
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/program.hpp"
-#include "shared/report.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/chain/program.hpp"
+#include "shared/print/report.hpp"
 
 // What the steps of a run after the data report have in common: one report, and the ways out.
 

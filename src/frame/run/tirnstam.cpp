@@ -6,10 +6,10 @@
 #include "frame/run/programs.hpp"
 #include "frame/run/scheme/run_scheme.hpp"
 #include "frame/run/waiting_screen.hpp"
-#include "shared/dialog.hpp"
-#include "shared/job_choice.hpp"
-#include "shared/printing.hpp"
-#include "shared/report.hpp"
+#include "shared/dialog/dialog.hpp"
+#include "shared/dialog/job_choice.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn {
 namespace {

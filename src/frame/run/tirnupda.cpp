@@ -2,7 +2,7 @@
 #include "frame/run/archive/column_force_file.hpp"
 #include "frame/run/job_step.hpp"
 #include "frame/run/programs.hpp"
-#include "shared/completion_stamp.hpp"
+#include "shared/print/completion_stamp.hpp"
 
 namespace tirn {
 namespace {

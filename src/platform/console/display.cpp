@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/console/image_protocols.hpp"
-#include "platform/palette.hpp"
-#include "platform/raster.hpp"
+#include "platform/screen/palette.hpp"
+#include "platform/screen/raster.hpp"
 #include "platform/text.hpp"
 
 namespace tirn {

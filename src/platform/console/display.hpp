@@ -6,7 +6,7 @@
 
 #include "platform/console/page.hpp"
 #include "platform/console/terminal.hpp"
-#include "platform/screen.hpp"
+#include "platform/screen/screen.hpp"
 
 namespace tirn {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/palette.hpp"
+#include "platform/screen/palette.hpp"
 
 namespace tirn {
 namespace {

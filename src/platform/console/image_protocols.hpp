@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/raster.hpp"
+#include "platform/screen/raster.hpp"
 
 // The two ways in which terminals take an image. Each puts it at the cursor.
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/key.hpp"
+#include "platform/console/key.hpp"
 
 namespace tirn {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "platform/raster.hpp"
+#include "platform/screen/raster.hpp"
 #include "platform/text.hpp"
 
 namespace tirn {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/console/terminal.hpp"
-#include "platform/screen.hpp"
+#include "platform/screen/screen.hpp"
 
 // How the screen is laid out on a terminal of any size. Positions count from 0 here.
 

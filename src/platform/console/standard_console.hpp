@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "platform/console.hpp"
+#include "platform/console/console.hpp"
 #include "platform/console/display.hpp"
 #include "platform/console/key_decoder.hpp"
 #include "platform/console/terminal.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/raster.hpp"
+#include "platform/screen/raster.hpp"
 
 namespace tirn {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/archive.hpp"
+#include "platform/hand_over/archive.hpp"
 #include "platform/printer/typesetter.hpp"
 #include "platform/text.hpp"
 

@@ -7,9 +7,9 @@
 
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
-#include "platform/inherited_memory.hpp"
+#include "platform/hand_over/inherited_memory.hpp"
 #include "platform/printer/port.hpp"
-#include "platform/screen.hpp"
+#include "platform/screen/screen.hpp"
 
 namespace tirn {
 

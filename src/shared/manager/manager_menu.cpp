@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.hpp"
-#include "shared/drawing.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn {
 

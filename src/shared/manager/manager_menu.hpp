@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "shared/dialog.hpp"
-#include "shared/picture_records.hpp"
+#include "shared/dialog/dialog.hpp"
+#include "shared/picture/picture_records.hpp"
 
 // The pieces of the report managers' menus.
 

@@ -1,7 +1,7 @@
 #include "shared/manager/manager_printer.hpp"
 
 #include "shared/manager/manager_menu.hpp"
-#include "shared/report.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 #include "shared/manager/report_file.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn {
 

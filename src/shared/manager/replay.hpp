@@ -3,8 +3,8 @@
 #include <functional>
 #include <span>
 
-#include "shared/drawing.hpp"
-#include "shared/picture_records.hpp"
+#include "shared/picture/drawing.hpp"
+#include "shared/picture/picture_records.hpp"
 
 // Drawing stored pictures again.
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/console/key.hpp"
 #include "platform/files.hpp"
-#include "platform/key.hpp"
-#include "platform/screen.hpp"
+#include "platform/screen/screen.hpp"
 #include "shared/numbered.hpp"
 
 // Which lines of a report are on the screen, and which in memory.

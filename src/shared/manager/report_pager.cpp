@@ -1,11 +1,11 @@
 #include "shared/manager/report_pager.hpp"
 
 #include "platform/text.hpp"
-#include "shared/drawing.hpp"
 #include "shared/manager/manager_menu.hpp"
 #include "shared/manager/view_options.hpp"
-#include "shared/printing.hpp"
-#include "shared/report.hpp"
+#include "shared/picture/drawing.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 #include "shared/manager/report_file.hpp"
 #include "shared/manager/report_page.hpp"
 

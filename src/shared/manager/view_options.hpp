@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // How the user wants to see the pictures, and the pieces of the managers' options pages.
 

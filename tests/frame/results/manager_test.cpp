@@ -3,7 +3,7 @@
 #include "frame/results/picture_file.hpp"
 #include "frame/results/programs.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 #include "support/frame_builder.hpp"
 #include "support/manager_bench.hpp"
 

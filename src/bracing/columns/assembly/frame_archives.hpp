@@ -7,8 +7,8 @@
 #include "bracing/building/building.hpp"
 #include "bracing/columns/column_files.hpp"
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::bracing {
 

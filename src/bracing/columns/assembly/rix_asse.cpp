@@ -9,7 +9,7 @@
 #include "bracing/programs.hpp"
 #include "frame/model/files/settings_files.hpp"
 #include "frame/run/interruption.hpp"
-#include "shared/completion_stamp.hpp"
+#include "shared/print/completion_stamp.hpp"
 
 namespace tirn::bracing {
 namespace {

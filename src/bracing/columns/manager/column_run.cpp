@@ -5,7 +5,7 @@
 #include "bracing/columns/manager/force_reports.hpp"
 #include "frame/results/design_texts.hpp"
 #include "frame/run/waiting_screen.hpp"
-#include "shared/completion_stamp.hpp"
+#include "shared/print/completion_stamp.hpp"
 
 namespace tirn::bracing {
 namespace {

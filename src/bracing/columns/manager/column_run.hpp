@@ -2,7 +2,7 @@
 
 #include "bracing/columns/column_files.hpp"
 #include "frame/model/calc_options.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // The steps of the column manager that go through every column and leave a report.
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "bracing/columns/manager/biaxial_design.hpp"
-#include "shared/configuration.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/configuration.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::bracing {
 

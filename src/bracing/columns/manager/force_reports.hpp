@@ -3,7 +3,7 @@
 #include <span>
 
 #include "bracing/columns/building_column.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn::bracing {
 

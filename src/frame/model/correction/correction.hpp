@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/model/frame_model.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

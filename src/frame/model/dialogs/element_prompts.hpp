@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "frame/model/frame.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // What every editor of a frame asks about members and panels, each under its own texts. Only what
 // the job's files can hold is accepted, and it is given back as they will hold it.

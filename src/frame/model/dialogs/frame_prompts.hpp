@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "frame/model/frame.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // What every editor of a frame asks about the whole and about a node, each under its own texts.
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // The two ways of reaching numbered items: by their number, or one after the other.
 

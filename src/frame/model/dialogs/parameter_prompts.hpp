@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/model/files/settings_files.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // What the options of a frame and the standard options have in common on the screen.
 

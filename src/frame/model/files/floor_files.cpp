@@ -1,6 +1,6 @@
 #include "frame/model/files/floor_files.hpp"
 
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn {
 namespace {

@@ -8,7 +8,7 @@
 #include "frame/model/files/record_items.hpp"
 #include "platform/error.hpp"
 #include "platform/text.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 
 namespace tirn {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "frame/model/frame.hpp"
 #include "platform/files.hpp"
-#include "shared/configuration.hpp"
+#include "shared/chain/configuration.hpp"
 
 // A job is three files in the data folder: the frame, its floor forces and its floor matrix.
 

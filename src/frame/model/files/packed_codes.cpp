@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "platform/error.hpp"
-#include "shared/numbers.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn {
 namespace {

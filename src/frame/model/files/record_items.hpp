@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/model/calc_options.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 // Items that several of the package's files hold.
 

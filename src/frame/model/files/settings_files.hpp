@@ -3,7 +3,7 @@
 #include "frame/model/calc_options.hpp"
 #include "frame/model/section_library.hpp"
 #include "platform/files.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 
 // What every frame of a data folder starts from. A file that is missing or damaged throws an
 // `Error` that names it.

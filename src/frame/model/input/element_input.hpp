@@ -7,7 +7,7 @@
 
 #include "frame/model/dialogs/element_prompts.hpp"
 #include "frame/model/frame.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

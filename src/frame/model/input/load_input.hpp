@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/model/frame.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

@@ -2,7 +2,7 @@
 
 #include "frame/model/files/settings_files.hpp"
 #include "frame/model/frame.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/dialog.hpp"
-#include "shared/program.hpp"
+#include "shared/chain/program.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

@@ -4,7 +4,7 @@
 
 #include "frame/model/files/settings_files.hpp"
 #include "frame/model/frame_model.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // Reading and writing while the user watches. A damaged file is named on the screen and left as it
 // is, and nothing is given back; a write that fails can be tried again.

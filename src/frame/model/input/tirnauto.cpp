@@ -7,7 +7,7 @@
 #include "frame/model/input/storage.hpp"
 #include "frame/model/programs.hpp"
 #include "platform/text.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 
 namespace tirn {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/model/dialogs/element_prompts.hpp"
 #include "frame/model/mesh/mesh.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 // What a grid cannot say about a frame.
 

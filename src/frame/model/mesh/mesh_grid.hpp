@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/model/node.hpp"
-#include "platform/canvas.hpp"
+#include "platform/screen/canvas.hpp"
 #include "shared/numbered.hpp"
 
 namespace tirn {

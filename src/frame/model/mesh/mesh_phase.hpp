@@ -6,7 +6,7 @@
 
 #include "frame/model/mesh/mesh.hpp"
 #include "frame/model/mesh/mesh_generation.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

@@ -6,7 +6,7 @@
 #include "frame/model/mesh/mesh_phase.hpp"
 #include "frame/model/mesh/mesh_scheme.hpp"
 #include "frame/model/programs.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 
 namespace tirn {
 namespace {

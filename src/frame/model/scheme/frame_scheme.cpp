@@ -1,6 +1,6 @@
 #include "frame/model/scheme/frame_scheme.hpp"
 
-#include "shared/numbers.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "frame/model/frame.hpp"
 #include "frame/model/scheme/scheme_geometry.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/dialog.hpp"
-#include "shared/point_code.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/dialog/dialog.hpp"
+#include "shared/picture/point_code.hpp"
 
 // The structural scheme of a frame, and the pieces from which every other drawing of a frame is
 // made. The pieces draw in the colour in hand.

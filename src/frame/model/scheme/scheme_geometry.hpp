@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/model/frame.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/drawing.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/picture/drawing.hpp"
 
 // The shapes of a frame's drawings, in metres in its own plane. An element that names a node that
 // the frame lacks has no shape, so an incomplete frame can be drawn.

@@ -3,7 +3,7 @@
 #include "frame/model/dialogs/data_listing.hpp"
 #include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/files/job_files.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "shared/printing.hpp"
-#include "shared/report.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/print/report.hpp"
 
 namespace tirn {
 namespace {

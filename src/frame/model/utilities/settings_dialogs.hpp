@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/model/files/settings_files.hpp"
-#include "shared/dialog.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

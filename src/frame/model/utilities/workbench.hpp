@@ -3,8 +3,8 @@
 #include "frame/model/frame_model.hpp"
 #include "frame/model/scheme/frame_scheme.hpp"
 #include "platform/text.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/dialog.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/dialog/dialog.hpp"
 
 namespace tirn {
 

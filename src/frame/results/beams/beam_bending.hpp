@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "shared/cracked_section.hpp"
+#include "shared/mechanics/cracked_section.hpp"
 
 // The upper and lower steel of a rectangular beam section.
 

@@ -3,8 +3,8 @@
 #include "frame/model/frame.hpp"
 #include "frame/results/beams/beam_design.hpp"
 #include "platform/machine.hpp"
-#include "shared/configuration.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/configuration.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -2,7 +2,7 @@
 
 #include "frame/model/frame.hpp"
 #include "frame/results/columns/column_design.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "shared/cracked_section.hpp"
+#include "shared/mechanics/cracked_section.hpp"
 #include "shared/numbered.hpp"
 
 // A rectangle with the same steel on two opposite faces, under axial force and bending.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shared/numbers.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn {
 namespace {

@@ -1,6 +1,6 @@
 #include "frame/results/diagrams/drawing_job.hpp"
 
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn {
 namespace {

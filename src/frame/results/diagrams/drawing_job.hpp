@@ -3,8 +3,8 @@
 #include "frame/results/diagrams/solved_member.hpp"
 #include "frame/results/picture_file.hpp"
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/drawing.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn {
 

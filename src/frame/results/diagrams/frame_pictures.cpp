@@ -7,8 +7,8 @@
 #include "frame/results/diagrams/deformed_shape.hpp"
 #include "frame/results/diagrams/diagram_rows.hpp"
 #include "frame/run/forces/combination_rows.hpp"
-#include "shared/numbers.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn {
 namespace {

@@ -3,8 +3,8 @@
 #include "frame/results/programs.hpp"
 #include "frame/run/job_step.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
-#include "shared/dialog.hpp"
-#include "shared/printing.hpp"
+#include "shared/dialog/dialog.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn {
 namespace {

@@ -1,7 +1,7 @@
 #include "frame/results/manager/frame_manager.hpp"
 
 #include "frame/model/files/job_files.hpp"
-#include "shared/job_choice.hpp"
+#include "shared/dialog/job_choice.hpp"
 #include "shared/manager/manager_menu.hpp"
 
 namespace tirn {

@@ -4,9 +4,9 @@
 
 #include "frame/results/picture_file.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
-#include "shared/drawing.hpp"
 #include "shared/manager/replay.hpp"
 #include "shared/manager/view_options.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/run/archive/column_archive.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -5,7 +5,7 @@
 
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/model/frame.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn {
 namespace {

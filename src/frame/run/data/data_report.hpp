@@ -5,7 +5,7 @@
 
 #include "frame/model/frame_model.hpp"
 #include "frame/run/equations/renumbering.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 // The tables of TIRNnnnn.DAT. They list a frame as it is, errors and all.
 

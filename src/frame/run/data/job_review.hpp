@@ -7,8 +7,8 @@
 #include "frame/model/frame_model.hpp"
 #include "frame/run/data/input_errors.hpp"
 #include "frame/run/elements/matrix_file.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/model/section_library.hpp"
-#include "shared/text_output.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shared/mechanics/units.hpp"
 #include "shared/numbered.hpp"
-#include "shared/units.hpp"
 
 // Elements are computed in kg and cm; moments and rotations are counter-clockwise.
 

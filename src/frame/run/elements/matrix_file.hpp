@@ -5,9 +5,9 @@
 
 #include "frame/run/elements/element_matrices.hpp"
 #include "platform/files.hpp"
-#include "shared/configuration.hpp"
+#include "shared/chain/configuration.hpp"
 #include "shared/numbered.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 // TIRN.MA1: the matrices of every element of the frame in hand, in the axes of the frame.
 

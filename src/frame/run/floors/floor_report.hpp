@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "frame/run/floors/floor_stiffness.hpp"
-#include "shared/configuration.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/configuration.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

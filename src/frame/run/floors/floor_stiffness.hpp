@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/model/frame_model.hpp"
-#include "shared/skyline.hpp"
+#include "shared/mechanics/skyline.hpp"
 
 // The deformability analysis condenses a frame to the x of its connected floors.
 

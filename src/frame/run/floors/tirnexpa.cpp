@@ -4,7 +4,7 @@
 #include "frame/run/job_step.hpp"
 #include "frame/run/programs.hpp"
 #include "frame/run/solution/frame_system.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn {
 namespace {

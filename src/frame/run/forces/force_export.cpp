@@ -1,6 +1,6 @@
 #include "frame/run/forces/force_export.hpp"
 
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 namespace tirn {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/model/frame.hpp"
 #include "frame/run/forces/result_file.hpp"
-#include "shared/chain_state.hpp"
+#include "shared/chain/chain_state.hpp"
 
 namespace tirn {
 

@@ -5,8 +5,8 @@
 
 #include "frame/run/forces/element_forces.hpp"
 #include "frame/run/forces/equilibrium.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/text_output.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -1,7 +1,7 @@
 #include "frame/run/forces/result_file.hpp"
 
 #include "frame/run/forces/node_displacements.hpp"
-#include "shared/records.hpp"
+#include "shared/text/records.hpp"
 
 // Every record is padded with zeros to the length that it has with four load conditions.
 

@@ -4,7 +4,7 @@
 #include "frame/run/elements/matrix_file.hpp"
 #include "frame/run/forces/end_forces.hpp"
 #include "platform/files.hpp"
-#include "shared/configuration.hpp"
+#include "shared/chain/configuration.hpp"
 
 // TIRN.MA2: the end forces of every element of the frame in hand, for its design and its diagrams.
 

@@ -5,7 +5,7 @@
 #include "frame/model/scheme/frame_scheme.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
 #include "platform/text.hpp"
-#include "shared/printing.hpp"
+#include "shared/print/printing.hpp"
 
 namespace tirn {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "frame/model/frame.hpp"
 #include "platform/machine.hpp"
-#include "shared/chain_state.hpp"
-#include "shared/drawing.hpp"
+#include "shared/chain/chain_state.hpp"
+#include "shared/picture/drawing.hpp"
 
 namespace tirn {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/error.hpp"
-#include "shared/picture_records.hpp"
+#include "shared/picture/picture_records.hpp"
 
 namespace tirn {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/files.hpp"
-#include "platform/screen.hpp"
-#include "shared/chain_state.hpp"
+#include "platform/screen/screen.hpp"
+#include "shared/chain/chain_state.hpp"
 #include "shared/numbered.hpp"
-#include "shared/point_code.hpp"
+#include "shared/picture/point_code.hpp"
 
 // TIRNnnnn.SCH: the structural scheme of a job in pixels, as its last run drew it.
 

@@ -3,7 +3,7 @@
 #include "frame/model/frame_model.hpp"
 #include "frame/run/elements/matrix_file.hpp"
 #include "frame/run/equations/equation_numbering.hpp"
-#include "shared/skyline.hpp"
+#include "shared/mechanics/skyline.hpp"
 
 // The equations of a frame, K u = f, in kg and cm.
 

@@ -2,8 +2,8 @@
 
 #include "frame/model/frame_model.hpp"
 #include "frame/run/floors/floor_stiffness.hpp"
-#include "shared/skyline.hpp"
-#include "shared/text_output.hpp"
+#include "shared/mechanics/skyline.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 

@@ -1,0 +1,186 @@
+#include "platform/screen/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+namespace tirn {
+namespace {
+
+constexpr Colour background = 0;
+
+/// Far enough to be off any screen, near enough for sums and products of pixels to be exact.
+constexpr double far_away = 1e6;
+
+int nearest_pixel(double position) {
+    if (std::isnan(position)) {
+        return static_cast<int>(far_away);
+    }
+    const double shifted = std::clamp(position, -far_away, far_away) + far_away + 0.5;
+    return static_cast<int>(shifted) - static_cast<int>(far_away);
+}
+
+/// The part of a line that lies on the screen, as fractions of its length.
+struct VisiblePart {
+    double first = 0;
+    double last = 1;
+
+    void keep_within(int start, int change, int size) {
+        if (change == 0) {
+            last = start < 0 || start >= size ? -1 : last;
+            return;
+        }
+        const double at_low = -static_cast<double>(start) / change;
+        const double at_high = static_cast<double>(size - 1 - start) / change;
+        first = std::max(first, std::min(at_low, at_high));
+        last = std::min(last, std::max(at_low, at_high));
+    }
+};
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
+
+void Canvas::set_window(Point lower_left, Point upper_right) {
+    const Point scale{(width_ - 1) / (upper_right.x - lower_left.x),
+                      -(height_ - 1) / (upper_right.y - lower_left.y)};
+    mapping_ = {{-scale.x * lower_left.x, -scale.y * upper_right.y}, scale};
+    place_cursor(cursor_);
+}
+
+void Canvas::place_cursor(Point point) {
+    cursor_ = point;
+    cursor_pixel_ = pixel_of(point);
+}
+
+Pixel Canvas::pixel_of(Point point) const {
+    return {nearest_pixel(mapping_.origin.x + mapping_.scale.x * point.x),
+            nearest_pixel(mapping_.origin.y + mapping_.scale.y * point.y)};
+}
+
+void Canvas::move_to(Point point) {
+    place_cursor(point);
+    set(cursor_pixel_.x, cursor_pixel_.y, background);
+}
+
+void Canvas::move_step(double dx, double dy) {
+    move_to({cursor_.x + dx, cursor_.y + dy});
+}
+
+void Canvas::line_to(Point point) {
+    const Pixel from = cursor_pixel_;
+    place_cursor(point);
+    draw_line(from, cursor_pixel_);
+}
+
+void Canvas::line_step(double dx, double dy) {
+    line_to({cursor_.x + dx, cursor_.y + dy});
+}
+
+void Canvas::plot(Point point) {
+    place_cursor(point);
+    set(cursor_pixel_.x, cursor_pixel_.y, colour_);
+}
+
+void Canvas::box(Point corner, Point opposite) {
+    place_cursor(opposite);
+    line_to({corner.x, opposite.y});
+    line_to(corner);
+    line_to({opposite.x, corner.y});
+    line_to(opposite);
+}
+
+void Canvas::circle(Point centre, double radius) {
+    place_cursor(centre);
+    const double radius_x = std::abs(radius * mapping_.scale.x);
+    if (!(radius_x < far_away) || pixels_.empty()) {
+        return;
+    }
+    const double radius_y = radius_x * (4.0 * height_) / (3.0 * width_);
+    const int sides = 8 * std::clamp(static_cast<int>(radius_x / 2), 1, 64);
+    const Pixel middle = cursor_pixel();
+    const auto corner = [&](int k) {
+        const double angle = 2 * std::numbers::pi * k / sides;
+        return Pixel{middle.x + static_cast<int>(std::lround(radius_x * std::cos(angle))),
+                     middle.y + static_cast<int>(std::lround(radius_y * std::sin(angle)))};
+    };
+    for (int k = 0; k < sides; ++k) {
+        draw_line(corner(k), corner(k + 1));
+    }
+}
+
+void Canvas::fill(Point seed) {
+    place_cursor(seed);
+    std::vector<Pixel> open{cursor_pixel()};
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (contains(x, y) && at(x, y) != colour_) {
+            set(x, y, colour_);
+            open.insert(open.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+        }
+    }
+}
+
+void Canvas::set(int x, int y, Colour colour) {
+    if (contains(x, y)) {
+        pixels_[index(x, y)] = static_cast<std::uint8_t>(colour);
+    }
+}
+
+void Canvas::draw_line(Pixel from, Pixel to) {
+    if (!contains(from.x, from.y) || !contains(to.x, to.y)) {
+        const Pixel change{to.x - from.x, to.y - from.y};
+        VisiblePart part;
+        part.keep_within(from.x, change.x, width_);
+        part.keep_within(from.y, change.y, height_);
+        if (part.first > part.last) {
+            return;
+        }
+        const auto at_fraction = [start = from, change](double fraction) {
+            return Pixel{nearest_pixel(start.x + fraction * change.x),
+                         nearest_pixel(start.y + fraction * change.y)};
+        };
+        from = at_fraction(part.first);
+        to = at_fraction(part.last);
+    }
+
+    // A step along the longer side each time, and one across whenever the drift asks for it.
+    int length = std::abs(to.x - from.x);
+    int rise = std::abs(to.y - from.y);
+    std::ptrdiff_t along = to.x < from.x ? -1 : 1;
+    std::ptrdiff_t across = to.y < from.y ? -width_ : width_;
+    if (rise > length) {
+        std::swap(length, rise);
+        std::swap(along, across);
+    }
+    const auto colour = static_cast<std::uint8_t>(colour_);
+    std::uint8_t* pixel = &pixels_[index(from.x, from.y)];
+    *pixel = colour;
+    for (int left = length, drift = length / 2; left > 0; --left) {
+        pixel += along;
+        drift += rise;
+        if (drift >= length) {
+            drift -= length;
+            pixel += across;
+        }
+        *pixel = colour;
+    }
+}
+
+void Canvas::erase(Pixel top_left, int width, int height) {
+    for (int y = top_left.y; y < top_left.y + height; ++y) {
+        std::fill_n(&pixels_[index(top_left.x, y)], width, std::uint8_t{background});
+    }
+}
+
+void Canvas::scroll_up(int top, int bottom, int distance) {
+    std::uint8_t* const start = pixels_.data();
+    std::copy(start + index(0, top + distance), start + index(0, bottom), start + index(0, top));
+    erase({0, bottom - distance}, width_, distance);
+}
+
+}  // namespace tirn

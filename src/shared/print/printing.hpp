@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.hpp"
+#include "shared/chain/configuration.hpp"
+#include "shared/dialog/dialog.hpp"
+
+// Driving the printer. Text reaches it through `Report::on_printer`.
+
+namespace tirn {
+
+/// Control strings, with nothing added.
+void send_printer_codes(Machine& machine, const Configuration& configuration,
+                        std::initializer_list<PrinterCode> codes);
+void send_set_up_sequence(Machine& machine, const Configuration& configuration);
+/// The page end, and a line end.
+void send_page_end(Machine& machine, const Configuration& configuration);
+
+/// Asks the user to get the printer ready, before a run.
+void ask_for_printer(Dialog& dialog);
+/// Clears the dialog area, asks so, and sends the set-up sequence.
+void prepare_printer(Dialog& dialog);
+
+/// The report managers' way to do the same. A printer that fails is explained and asked for again.
+void activate_printer(Dialog& dialog);
+/// Runs `print`; after a printer error, explains it, activates the printer and runs it again.
+void handle_printer_error(Dialog& dialog, const std::function<void()>& print);
+
+/// Copies a file to the printer, byte for byte.
+void print_file(Machine& machine, const Configuration& configuration, std::string_view path);
+
+void hard_copy_screen(Machine& machine, const Configuration& configuration);
+/// The hard copy on a page of its own, between its control strings.
+void print_picture(Machine& machine, const Configuration& configuration);
+
+/// Leaves a finished picture in view, and prints it when pictures go to the printer.
+void end_graphics_page(Machine& machine, const Configuration& configuration);
+/// The same for a scheme, printed under `heading`.
+void end_scheme_page(Machine& machine, const Configuration& configuration,
+                     const std::vector<std::string>& heading);
+
+}  // namespace tirn

@@ -1,0 +1,66 @@
+#include "shared/print/report.hpp"
+
+#include <utility>
+
+#include "platform/text.hpp"
+
+namespace tirn {
+
+Report::Report(Machine& machine, Destination destination, std::string name)
+    : machine_(machine), destination_(destination), name_(std::move(name)) {}
+
+Report::Report(Report&& other) noexcept
+    : machine_(other.machine_),
+      destination_(std::exchange(other.destination_, Destination::old_file)),
+      name_(std::move(other.name_)),
+      bytes_(std::exchange(other.bytes_, {})),
+      column_(other.column_) {}
+
+Report::~Report() {
+    try {
+        close();
+    } catch (const std::exception&) {
+        machine_.defer_failure(std::current_exception());
+    }
+}
+
+Report Report::on_printer(Machine& machine, const Configuration& configuration) {
+    return {machine, Destination::printer, configuration.printer_device};
+}
+
+Report Report::on_file(Machine& machine, std::string path, Opening opening) {
+    const bool creates = opening == Opening::create;
+    return {machine, creates ? Destination::new_file : Destination::old_file, std::move(path)};
+}
+
+void Report::close() {
+    const auto bytes = std::exchange(bytes_, {});
+    if (destination_ == Destination::new_file) {
+        destination_ = Destination::old_file;
+        machine_.files.write_result(name_, bytes);
+    } else if (!bytes.empty()) {
+        machine_.files.append(name_, bytes);
+    }
+}
+
+void Report::write(std::string_view text) {
+    const auto before = bytes_.size();
+    append_cp437(bytes_, text);
+    column_ += static_cast<int>(bytes_.size() - before);
+    if (is_printer()) {
+        machine_.printer.send(name_, std::exchange(bytes_, {}));
+    }
+}
+
+void Report::end_line() {
+    write(is_printer() ? "\r\n" : "\n");
+    column_ = 1;
+}
+
+Report open_report(Machine& machine, const Configuration& configuration, std::string path,
+                   Report::Opening opening) {
+    return configuration.prints_reports() ? Report::on_printer(machine, configuration)
+                                          : Report::on_file(machine, std::move(path), opening);
+}
+
+}  // namespace tirn

@@ -1,0 +1,149 @@
+#include "shared/text/records.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/error.hpp"
+#include "platform/text.hpp"
+#include "shared/text/numbers.hpp"
+
+namespace tirn {
+namespace {
+
+constexpr auto is_blank = [](char byte) { return byte == ' ' || byte == '\t'; };
+constexpr auto is_line_end = [](char byte) { return byte == '\n' || byte == '\r'; };
+constexpr auto is_space = [](char byte) { return is_blank(byte) || is_line_end(byte); };
+constexpr auto is_in_number = [](char byte) { return byte != ',' && !is_space(byte); };
+
+}  // namespace
+
+RecordReader::RecordReader(const Files& files, std::string_view path)
+    : path_(path), bytes_(files.read(path)) {
+    bytes_.erase(bytes_.find_last_not_of("\x1a \t\r\n") + 1);
+}
+
+template <class Test>
+std::string_view RecordReader::take_while(Test passes) {
+    const auto rest = std::string_view(bytes_).substr(position_);
+    std::size_t length = 0;
+    while (length < rest.size() && passes(rest[length])) {
+        ++length;
+    }
+    position_ += length;
+    return rest.substr(0, length);
+}
+
+bool RecordReader::take(char byte) {
+    const bool found = !at_end() && bytes_[position_] == byte;
+    position_ += found ? 1 : 0;
+    return found;
+}
+
+void RecordReader::start_item() {
+    take_while(is_space);
+    item_start_ = position_;
+    if (at_end()) {
+        throw Error(ErrorNumber::short_file, path_);
+    }
+}
+
+void RecordReader::end_item() {
+    take_while(is_blank);
+    if (!take(',') && !at_end() && !is_line_end(bytes_[position_])) {
+        reject("separatore mancante");
+    }
+}
+
+double RecordReader::real() {
+    start_item();
+    // Most numbers stand as the suite wrote them, and need no second look.
+    double value = 0;
+    const char* const start = &bytes_[position_];
+    const auto [end, problem] = std::from_chars(start, bytes_.data() + bytes_.size(), value);
+    if (problem == std::errc{} && (*end == ',' || *end == '\n') && std::isfinite(value)) {
+        position_ += static_cast<std::size_t>(end - start);
+    } else if (const auto parsed = parse_number(take_while(is_in_number))) {
+        value = *parsed;
+    } else {
+        reject("numero non valido");
+    }
+    take_while(is_blank);  // blanks alone may part two numbers
+    take(',');
+    return value;
+}
+
+int RecordReader::integer() {
+    return integer({-INT32_MAX, INT32_MAX});
+}
+
+int RecordReader::integer(Range valid) {
+    const double value = real();
+    if (value < valid.first || value > valid.last) {
+        reject("valore fuori dai limiti");
+    }
+    const auto whole = static_cast<int>(value);
+    if (whole != value) {
+        reject("numero non intero");
+    }
+    return whole;
+}
+
+std::string RecordReader::text() {
+    start_item();
+    std::string_view item;
+    if (take('"')) {
+        item = take_while([](char byte) { return byte != '"' && !is_line_end(byte); });
+        if (!take('"')) {
+            reject("testo non chiuso");
+        }
+    } else {
+        item = trimmed(take_while([](char byte) { return byte != ',' && !is_line_end(byte); }));
+    }
+    end_item();
+    return from_cp437(item);
+}
+
+void RecordReader::end_record() {
+    take_while([](char byte) { return !is_line_end(byte); });
+}
+
+bool RecordReader::at_end() const {
+    return position_ == bytes_.size();
+}
+
+void RecordReader::reject(std::string_view reason) const {
+    const auto line = 1 + std::count(bytes_.data(), bytes_.data() + item_start_, '\n');
+    throw Error(ErrorNumber::damaged_file,
+                path_ + ", riga " + std::to_string(line) + " (" + std::string(reason) + ")");
+}
+
+void RecordWriter::separate() {
+    if (!bytes_.empty() && bytes_.back() != '\n') {
+        bytes_ += ',';
+    }
+}
+
+void RecordWriter::add_real(double value) {
+    separate();
+    append_exact(bytes_, value);
+}
+
+void RecordWriter::add_integer(int value) {
+    separate();
+    std::array<char, 12> buffer;
+    const char* const end = std::to_chars(buffer.begin(), buffer.end(), value).ptr;
+    bytes_.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+void RecordWriter::add_text(std::string_view text) {
+    separate();
+    auto stored = to_cp437(text);
+    std::ranges::replace(stored, '"', '\'');
+    std::ranges::replace_if(stored, is_line_end, ' ');
+    bytes_ += '"' + stored + '"';
+}
+
+}  // namespace tirn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shared/text/numbers.hpp"
+#include "shared/text/print_template.hpp"
+
+namespace tirn {
+
+/// Somewhere to print: the dialog area, a report file or the printer. A text alone is printed as
+/// it stands; a text with items is their template.
+class TextOutput {
+public:
+    virtual ~TextOutput() = default;
+
+    /// Without a line end.
+    void print(std::string_view text) { write(text); }
+    template <class... Items>
+    void print(std::string_view pattern, const Items&... items) {
+        print_items(pattern, std::array{TemplateItem(items)...});
+    }
+    /// For a row whose number of items is not fixed.
+    void print_items(std::string_view pattern, std::span<const TemplateItem> items);
+
+    void line() { end_line(); }
+    template <class... Items>
+    void line(std::string_view text, const Items&... items) {
+        print(text, items...);
+        end_line();
+    }
+    void lines(std::initializer_list<std::string_view> texts);
+    void blank_lines(int count);
+
+    /// Pads with blanks up to a column (the first is 1); on a new line if it is already passed.
+    void tab(int to_column);
+    /// Pads to the next print zone; zones start at columns 1, 15, 29, ...
+    void next_zone();
+
+protected:
+    virtual void write(std::string_view text) = 0;
+    virtual void end_line() = 0;
+    virtual int column() const = 0;
+
+private:
+    std::string filled_;  // kept, so that a table row allocates nothing
+};
+
+}  // namespace tirn

@@ -1,20 +1,3 @@
-set(standard_headers <algorithm> <array> <cmath> <functional> <optional> <span> <string> <tuple>
-                     <variant> <vector>)
-
-# use_precompiled_headers(<target> <owner> [<header>...])
-#
-# The owner compiles the headers, and the other targets use its work: it halves a first build.
-# A compiler cache does better without them.
-function(use_precompiled_headers target owner)
-    if(CMAKE_CXX_COMPILER_LAUNCHER)
-        return()
-    elseif(target STREQUAL owner)
-        target_precompile_headers(${target} PRIVATE ${ARGN})
-    else()
-        target_precompile_headers(${target} REUSE_FROM ${owner})
-    endif()
-endfunction()
-
 # add_layer(<folder> [ON <layer>])
 #
 # A library of every source under src/<folder>, named after the folder (frame/run: frame_run).
@@ -26,7 +9,6 @@ function(add_layer folder)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${layer_ON})
-    use_precompiled_headers(${name} platform ${standard_headers})
 endfunction()
 
 add_custom_target(programs)
@@ -43,7 +25,6 @@ function(add_programs folder namespace)
         configure_file(${PROJECT_SOURCE_DIR}/cmake/main.cpp.in ${entry}_main.cpp @ONLY)
         add_executable(${program} ${CMAKE_CURRENT_BINARY_DIR}/${entry}_main.cpp)
         target_link_libraries(${program} PRIVATE ${layer})
-        use_precompiled_headers(${program} platform)
         set_target_properties(${program} PROPERTIES
                               RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
         if(TIRN_CAN_LINK_STATICALLY)

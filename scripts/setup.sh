@@ -34,10 +34,12 @@ install_missing_packages() {
 }
 
 # build FOLDER TARGET [CMAKE OPTION...]
+# Each library is compiled as one unit, which takes a fraction of the time.
 build() {
     folder=$1 target=$2
     shift 2
-    cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" </dev/null >&2
+    cmake -S . -B "$folder" -G Ninja --log-level=WARNING \
+        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 "$@" </dev/null >&2
     cmake --build "$folder" --target "$target" </dev/null >&2
 }
 
@@ -49,7 +51,7 @@ build_programs() {
     fi
     need_build_tools
     install_missing_packages
-    say "Building the programs in build/bin (a few minutes, the first time)..."
+    say "Building the programs in build/bin (a minute or two, the first time)..."
     build build programs -DTIRN_TESTS=OFF
     touch build/programs.stamp
 }

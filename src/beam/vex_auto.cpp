@@ -15,7 +15,7 @@
 namespace tirn::beam {
 namespace {
 
-enum class MenuKey {
+enum class MainKey {
     input = 1,
     correction = 2,
     run = 4,
@@ -29,7 +29,7 @@ enum class MenuKey {
 /// The program to hand over to; nothing to come back to the menu.
 using Successor = std::optional<Program>;
 
-MenuKey read_main_menu(Dialog& dialog) {
+MainKey read_main_menu(Dialog& dialog) {
     dialog.clear();
     dialog.lines({
         "",
@@ -46,7 +46,7 @@ MenuKey read_main_menu(Dialog& dialog) {
         "",
         "  -  K10  fine della procedura (exit)",
     });
-    return static_cast<MenuKey>(dialog.read_menu_key(
+    return static_cast<MainKey>(dialog.read_menu_key(
         "1Input 2Correzione         4RUN 5File 6Serie        8Util-Rel 9Parametri 10 Fine"));
 }
 
@@ -91,19 +91,19 @@ private:
         return run_jobs_from(state_.current_job + 1);
     }
 
-    Successor act_on(MenuKey key) {
+    Successor act_on(MainKey key) {
         switch (key) {
-            case MenuKey::input: store(input_new_beam(dialog_, defaults_)); break;
-            case MenuKey::correction: correct_job(); break;
-            case MenuKey::run: return run_job_in_hand();
-            case MenuKey::job: choose_job(); break;
-            case MenuKey::series: return run_series();
-            case MenuKey::utilities: show_beam_wait_message(dialog_); return Program::vex_util;
-            case MenuKey::design_defaults:
+            case MainKey::input: store(input_new_beam(dialog_, defaults_)); break;
+            case MainKey::correction: correct_job(); break;
+            case MainKey::run: return run_job_in_hand();
+            case MainKey::job: choose_job(); break;
+            case MainKey::series: return run_series();
+            case MainKey::utilities: show_beam_wait_message(dialog_); return Program::vex_util;
+            case MainKey::design_defaults:
                 edit_beam_design_defaults(dialog_, defaults_);
                 write_beam_design_defaults(machine_.files, state_.data_folder, defaults_);
                 break;
-            case MenuKey::exit:
+            case MainKey::exit:
                 machine_.screen.reset_text_window();
                 dialog_.clear();
                 dialog_.line("Fine della procedura");

@@ -8,9 +8,9 @@ namespace tirn::beam {
 
 namespace {
 
-enum MenuKey { copy_key = 1, titles_key, delete_key, lists_key, kob_key = 7, manager_key };
+enum UtilityKey { copy_key = 1, titles_key, delete_key, lists_key, kob_key = 7, manager_key };
 
-int read_main_menu(Dialog& dialog) {
+int read_utilities_menu(Dialog& dialog) {
     dialog.set_text_screen();
     dialog.lines({
         "",
@@ -36,7 +36,7 @@ int read_main_menu(Dialog& dialog) {
 bool utility_main_menu(UtilitySession& session, const DrawingColours& colour_table) {
     ManagerPrinter printer = session.new_printer();
     while (true) {
-        switch (read_main_menu(session.dialog)) {
+        switch (read_utilities_menu(session.dialog)) {
             case copy_key: copy_beam_file(session, SourceFormat::vexari); break;
             case titles_key: print_job_titles(session, printer); break;
             case delete_key: delete_job(session); break;

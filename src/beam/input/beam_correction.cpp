@@ -10,12 +10,12 @@
 namespace tirn::beam {
 namespace {
 
-enum class MenuKey { title = 1, lengths, sections, loads, ends, options, exit = exit_key };
+enum class CorrectionKey { title = 1, lengths, sections, loads, ends, options, exit = exit_key };
 
 constexpr int next_key = 1;
 constexpr int correct_key = 2;
 
-MenuKey read_correction_menu(Dialog& dialog) {
+CorrectionKey read_correction_menu(Dialog& dialog) {
     dialog.clear();
     dialog.lines({
         "",
@@ -31,7 +31,7 @@ MenuKey read_correction_menu(Dialog& dialog) {
         "",
         "  -  K10  fine della procedura di correzione (exit)",
     });
-    return static_cast<MenuKey>(dialog.read_menu_key(
+    return static_cast<CorrectionKey>(dialog.read_menu_key(
         "1Testo 2Luci 3Sezioni 4Carichi 5Vincoli 6Opzioni                          10Fine"));
 }
 
@@ -171,20 +171,20 @@ public:
     bool run(const BeamDesignDefaults& defaults) {
         while (true) {
             switch (read_correction_menu(dialog_)) {
-                case MenuKey::title: review_title(); break;
-                case MenuKey::lengths: review_lengths(); break;
-                case MenuKey::sections: review_sections(); break;
-                case MenuKey::loads: review_loads(); break;
-                case MenuKey::ends:
+                case CorrectionKey::title: review_title(); break;
+                case CorrectionKey::lengths: review_lengths(); break;
+                case CorrectionKey::sections: review_sections(); break;
+                case CorrectionKey::loads: review_loads(); break;
+                case CorrectionKey::ends:
                     input_end_restraints(dialog_, beam_);
                     input_cantilever_sections(dialog_, beam_);
                     beam_changed_ = true;
                     break;
-                case MenuKey::options:
+                case CorrectionKey::options:
                     input_options(dialog_, beam_, defaults);
                     beam_changed_ = true;
                     break;
-                case MenuKey::exit: return beam_changed_;
+                case CorrectionKey::exit: return beam_changed_;
             }
         }
     }

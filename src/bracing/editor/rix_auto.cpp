@@ -11,7 +11,7 @@
 namespace tirn::bracing {
 namespace {
 
-enum Choice {
+enum MainKey {
     input = 1,
     correction,
     run_with_drawings,

@@ -26,7 +26,7 @@ constexpr NumberedArray<ViewKind, 4> view_kinds{{{
 }}};
 
 constexpr int options_key = 1;
-constexpr int series_key = 9;
+constexpr int drawing_series_key = 9;
 
 int view_of_key(int key) {
     int view = 1;
@@ -61,7 +61,7 @@ void BuildingGraphics::show_menu() {
         switch (const int key = read_menu()) {
             case exit_key: return;
             case options_key: edit_options(); break;
-            case series_key: print_series(); break;
+            case drawing_series_key: print_series(); break;
             default: show(view_of_key(key));
         }
     }
@@ -74,7 +74,7 @@ bool BuildingGraphics::is_available(int view) const {
 int BuildingGraphics::read_menu() {
     OfferedKeys keys(
         "1 Help/opz                                                      9 Stampa 10 exit",
-        {options_key, series_key, exit_key});
+        {options_key, drawing_series_key, exit_key});
     dialog_.set_text_screen();
     dialog_.lines({"", "   Modulo di consultazione dei Grafici", "",
                    "  K1  - Istruzioni per le operazioni e scelta opzioni"});

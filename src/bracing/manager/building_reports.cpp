@@ -36,7 +36,7 @@ constexpr NumberedArray<ReportKind, BuildingReports::kind_count> report_kinds{{{
 }}};
 
 constexpr int first_column_report = 4;
-constexpr int series_key = 9;
+constexpr int report_series_key = 9;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void BuildingReports::show_menu() {
     while (true) {
         switch (const int key = read_menu()) {
             case exit_key: return;
-            case series_key: print_series(); break;
+            case report_series_key: print_series(); break;
             default: view_report(dialog_, printer_, *files_[key]);
         }
     }
@@ -69,7 +69,7 @@ void BuildingReports::show_menu() {
 int BuildingReports::read_menu() {
     OfferedKeys keys(
         "                                                                9 Stampa 10 exit",
-        {series_key, exit_key});
+        {report_series_key, exit_key});
     dialog_.clear();
     dialog_.lines({"", "   Modulo di consultazione delle relazioni", "",
                    "tasto          contenuto del file                           lunghezza del file",

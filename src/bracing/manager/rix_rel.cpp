@@ -9,7 +9,7 @@
 namespace tirn::bracing {
 namespace {
 
-enum Choice { report_menu = 1, graphics_menu = 2, other_building = 5, shell = 9 };
+enum ManagerKey { reports_key = 1, graphics_key = 2, building_key = 5, shell_key = 9 };
 
 void wait_for_key(Dialog& dialog) {
     dialog.line();
@@ -19,7 +19,7 @@ void wait_for_key(Dialog& dialog) {
 }
 
 /// False when there is none to choose from.
-bool list_buildings(Dialog& dialog) {
+bool list_stored_buildings(Dialog& dialog) {
     const std::string& folder = dialog.state().data_folder;
     dialog.line("Directory dati " + folder);
     const auto names =
@@ -40,7 +40,7 @@ std::optional<std::string> ask_stored_building(Dialog& dialog) {
     while (true) {
         auto name = ask_building_name(dialog, building_choice_question);
         if (!name) {
-            if (!list_buildings(dialog)) {
+            if (!list_stored_buildings(dialog)) {
                 return std::nullopt;
             }
         } else if (building_exists(dialog.machine().files, dialog.state(), *name)) {
@@ -79,10 +79,10 @@ void BracingManager::run() {
     printer_.activate_if_routed();
     for (bool has_building = choose_building(); has_building;) {
         switch (read_main_menu()) {
-            case report_menu: reports_.show_menu(); break;
-            case graphics_menu: graphics_.show_menu(); break;
-            case other_building: has_building = choose_building(); break;
-            case shell: dialog_.open_shell(); break;
+            case reports_key: reports_.show_menu(); break;
+            case graphics_key: graphics_.show_menu(); break;
+            case building_key: has_building = choose_building(); break;
+            case shell_key: dialog_.open_shell(); break;
             default: return;
         }
     }
@@ -103,16 +103,16 @@ bool BracingManager::choose_building() {
 int BracingManager::read_main_menu() {
     OfferedKeys keys(
         "                                     5 File                      9 Shell 10 exit",
-        {other_building, shell, exit_key});
+        {building_key, shell_key, exit_key});
     dialog_.draw_screen_frame();
     dialog_.lines({"", "   Modulo di gestione dei grafici e delle relazioni", ""});
     if (!reports_.empty()) {
         dialog_.line("  K1  - Gestione delle relazioni (stampa / consultazione) ");
-        keys.offer(report_menu, 1, "1 Relazioni");
+        keys.offer(reports_key, 1, "1 Relazioni");
     }
     if (!graphics_.empty()) {
         dialog_.line("  K2  - Gestione dei grafici     (stampa / visione) ");
-        keys.offer(graphics_menu, 13, "2 Grafici");
+        keys.offer(graphics_key, 13, "2 Grafici");
     }
     dialog_.lines({job_choice_item, "  K9  - Accesso al DOS (SHELL)", "", exit_item});
     return keys.read(dialog_);

@@ -14,7 +14,14 @@
 namespace tirn::bracing {
 namespace {
 
-enum Choice { input = 1, correction, new_weights, mass_centre, files = 6, seismic_forces = 8 };
+enum MassesKey {
+    input_key = 1,
+    correction_key,
+    weights_key,
+    centre_key,
+    files_key = 6,
+    forces_key = 8
+};
 
 int read_main_menu(Dialog& dialog, bool list_present) {
     dialog.clear();
@@ -29,11 +36,11 @@ int read_main_menu(Dialog& dialog, bool list_present) {
     if (list_present) {
         return dialog.read_menu_key(
             "1 Input  2 Correz  3 Masse  4 RUN        6 File        8 Forze           10 FINE",
-            {input, correction, new_weights, mass_centre, files, seismic_forces, exit_key});
+            {input_key, correction_key, weights_key, centre_key, files_key, forces_key, exit_key});
     }
     return dialog.read_menu_key(
         "1 Input                                  6 File        8 Forze           10 FINE",
-        {input, files, seismic_forces, exit_key});
+        {input_key, files_key, forces_key, exit_key});
 }
 
 void run_mass_centre(Dialog& dialog, const MassList& list) {
@@ -104,12 +111,12 @@ Program rix_pesi(Machine& machine, ChainState& state, FrameModel&) {
     std::optional<MassList> list;
     while (true) {
         switch (read_main_menu(dialog, list.has_value())) {
-            case input: list = input_mass_list(dialog); break;
-            case correction: correct_mass_list(dialog, *list); break;
-            case new_weights: input_new_weights(dialog, *list); break;
-            case mass_centre: run_mass_centre(dialog, *list); break;
-            case files: manage_mass_files(dialog, state, list); break;
-            case seismic_forces: ask_and_run_seismic_forces(dialog, list); break;
+            case input_key: list = input_mass_list(dialog); break;
+            case correction_key: correct_mass_list(dialog, *list); break;
+            case weights_key: input_new_weights(dialog, *list); break;
+            case centre_key: run_mass_centre(dialog, *list); break;
+            case files_key: manage_mass_files(dialog, state, list); break;
+            case forces_key: ask_and_run_seismic_forces(dialog, list); break;
             default: dialog.show_wait_message(); return Program::rix_auto;
         }
     }

@@ -8,6 +8,7 @@ namespace tirn {
 
 /// One of the 16 colours of the PC: 0 black, 1 blue, ... 15 white.
 using Colour = int;
+inline constexpr Colour white = 15;
 
 /// A position in the world window; without a window, in pixels.
 struct Point {
@@ -83,7 +84,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    Colour colour_ = 15;
+    Colour colour_ = white;
     Mapping mapping_;
     Point cursor_;
     Pixel cursor_pixel_;

@@ -8,15 +8,13 @@
 namespace tirn {
 namespace {
 
-constexpr int cell_width = 8;         // pixels
 constexpr int text_cell_height = 16;  // pixels, in text mode
-constexpr std::uint8_t white = 15;
 
 void draw_glyph(Raster& image, Pixel corner, int height, Cell cell) {
     const Glyph glyph = find_glyph(cell_character(cell.code));
     for (int y = 0; y < height; ++y) {
         const unsigned dots = glyph[static_cast<std::size_t>(y) * glyph.size() / height];
-        for (int x = 0; x < cell_width; ++x) {
+        for (int x = 0; x < Screen::cell_width; ++x) {
             if ((dots << x & 0x80) != 0) {
                 image.at(corner.x + x, corner.y + y) =
                     cell.foreground == 0 ? white : cell.foreground;
@@ -60,12 +58,14 @@ Raster rasterise(const Canvas& canvas) {
 Raster rasterise(const Screen& screen) {
     const bool text_mode = screen.mode() == 0;
     const int height = text_mode ? text_cell_height : screen.cell_height();
-    Raster image = text_mode ? Raster::blank(Screen::columns * cell_width, screen.rows() * height)
-                             : rasterise(screen.canvas());
+    Raster image = text_mode
+                       ? Raster::blank(Screen::columns * Screen::cell_width, screen.rows() * height)
+                       : rasterise(screen.canvas());
     for (int row = 1; row <= screen.rows(); ++row) {
         for (int column = 1; column <= Screen::columns; ++column) {
             if (const Cell cell = screen.cell(row, column); cell.code != ' ') {
-                draw_glyph(image, {(column - 1) * cell_width, (row - 1) * height}, height, cell);
+                draw_glyph(image, {(column - 1) * Screen::cell_width, (row - 1) * height}, height,
+                           cell);
             }
         }
     }

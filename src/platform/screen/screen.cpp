@@ -13,8 +13,6 @@ namespace {
 constexpr std::array graphics_modes{GraphicsMode{2, 640, 200, 25}, GraphicsMode{9, 640, 350, 25},
                                     GraphicsMode{12, 640, 480, 30}};
 constexpr int monochrome_mode = 2;
-constexpr Colour white = 15;
-constexpr int cell_width = 8;         // pixels
 constexpr int least_cell_height = 8;  // pixels
 constexpr int fewest_text_rows = 10;
 constexpr int most_text_rows = 60;

@@ -45,6 +45,7 @@ class Screen {
 public:
     static constexpr int columns = 80;
     static constexpr int standard_rows = 25;
+    static constexpr int cell_width = 8;  // pixels
 
     Screen();
 

@@ -15,8 +15,8 @@ constexpr std::string_view please_wait = "ATTENDERE PREGO";
 constexpr int answer_timeout = 60;  // s
 
 // What the data files of an installation can hold.
-constexpr double largest_integer = 32767;
-constexpr double largest_real = std::numeric_limits<float>::max();
+constexpr double largest_typed_integer = 32767;
+constexpr double largest_typed_real = std::numeric_limits<float>::max();
 
 std::optional<int> menu_choice(Key pressed) {
     if (pressed == '0' || pressed == key::escape) {
@@ -196,12 +196,12 @@ double Dialog::ask_number(const Prompt& prompt, double limit, double (*reduce)(d
 
 int Dialog::ask_signed_integer(const Prompt& prompt, const Accept<int>& accept) {
     const auto reduce = [](double typed) { return std::trunc(typed); };
-    return static_cast<int>(ask_number(prompt, largest_integer, reduce, on_reals(accept)));
+    return static_cast<int>(ask_number(prompt, largest_typed_integer, reduce, on_reals(accept)));
 }
 
 int Dialog::ask_integer(const Prompt& prompt, const Accept<int>& accept) {
     const auto reduce = [](double typed) { return std::trunc(std::abs(typed)); };
-    return static_cast<int>(ask_number(prompt, largest_integer, reduce, on_reals(accept)));
+    return static_cast<int>(ask_number(prompt, largest_typed_integer, reduce, on_reals(accept)));
 }
 
 int Dialog::ask_integer(const Prompt& prompt, Range valid) {
@@ -210,12 +210,12 @@ int Dialog::ask_integer(const Prompt& prompt, Range valid) {
 
 double Dialog::ask_real(const Prompt& prompt, const Accept<double>& accept) {
     const auto reduce = [](double typed) { return typed; };
-    return ask_number(prompt, largest_real, reduce, accept);
+    return ask_number(prompt, largest_typed_real, reduce, accept);
 }
 
 double Dialog::ask_magnitude(const Prompt& prompt, const Accept<double>& accept) {
     const auto reduce = [](double typed) { return std::abs(typed); };
-    return ask_number(prompt, largest_real, reduce, accept);
+    return ask_number(prompt, largest_typed_real, reduce, accept);
 }
 
 std::string Dialog::ask_text(const Prompt& prompt) {

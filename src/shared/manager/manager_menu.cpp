@@ -9,7 +9,6 @@ namespace tirn {
 
 namespace {
 
-constexpr Colour white = 15;
 constexpr int monochrome_mode = 2;
 
 }  // namespace

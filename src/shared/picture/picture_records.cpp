@@ -8,7 +8,7 @@ namespace tirn {
 
 namespace {
 
-constexpr int largest_integer = std::numeric_limits<int>::max();
+constexpr int largest_code = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -29,7 +29,7 @@ int read_screen_mode(RecordReader& file) {
 }
 
 int read_code_count(RecordReader& file) {
-    return file.integer(Range{0, largest_integer});
+    return file.integer(Range{0, largest_code});
 }
 
 void write_point_list(RecordWriter& file, std::span<const PenStep> steps) {
@@ -42,7 +42,7 @@ void write_point_list(RecordWriter& file, std::span<const PenStep> steps) {
 std::vector<PenStep> read_point_list(RecordReader& file, Range colours) {
     std::vector<PenStep> steps;
     for (int left = read_code_count(file); left > 0; --left) {
-        steps.push_back(unpack_point_code(file.integer(Range{-largest_integer, largest_integer})));
+        steps.push_back(unpack_point_code(file.integer(Range{-largest_code, largest_code})));
         if (!colours.contains(steps.back().colour)) {
             file.reject("colore sconosciuto");
         }

@@ -58,7 +58,7 @@ TEST(ColumnSection, SteelIsEnoughAndCloseToTheLeastFromPureCompressionToPureTens
                                    {20000, 14000},  {10000, 6000},  {100, 5000},     {-5000, 12000},
                                    {-30000, 14000}, {-30000, 3000}, {-40000, 0}};
     for (const SectionForces forces : cases) {
-        SCOPED_TRACE(testing::Message() << "N " << forces.axial << " M " << forces.moment);
+        SCOPED_TRACE(::testing::Message() << "N " << forces.axial << " M " << forces.moment);
         const auto design = design_column_section(section, allowable, std::array{forces});
         ASSERT_TRUE(design);
         const double usage = column_usage(section, design->steel, forces);
@@ -125,7 +125,7 @@ TEST(BeamSection, SteelOfBothFacesIsEnoughAndCloseToTheLeast) {
     const MomentRange cases[] = {{0, 300},      {0, 6000},      {-9000, 0},   {0, 18000},
                                  {-6000, 2500}, {-9000, 16000}, {-7000, 7000}};
     for (const MomentRange moments : cases) {
-        SCOPED_TRACE(testing::Message() << moments.least << " to " << moments.greatest);
+        SCOPED_TRACE(::testing::Message() << moments.least << " to " << moments.greatest);
         const auto station = design_beam_station(section, allowable, moments);
         ASSERT_TRUE(station);
         const auto usage = [&](double upper, double lower) {

@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr int bar = ElementCode::beam(ElementKind::axial_bar).number;
+constexpr int bar_code = ElementCode::beam(ElementKind::axial_bar).number;
 constexpr int rigid_column = ElementCode::column(ElementKind::rigid_ends).number;
 
 class RunSteps : public ::testing::Test, protected TestMachine {
@@ -113,7 +113,7 @@ TEST_F(RunSteps, AFrameWithoutEquationsHasItsFixedEndForces) {
 TEST_F(RunSteps, AMomentOnANodeWithoutRotationIsReportedAndTheRunGoesOn) {
     FrameBuilder job;
     job.node(0, 0, {-1.110}).node(4, 0, {-1.010}).nodal_load(100, 0, 50);
-    EXPECT_THAT(calculate(job.member(1, 2, bar, profile_30x30)),
+    EXPECT_THAT(calculate(job.member(1, 2, bar_code, profile_30x30)),
                 AllOf(HasSubstr("EQUILIBRIO rotaz. z NON SODDISFATTO al nodo 2 condizione"),
                       Not(HasSubstr("Mz [kgm]")), HasSubstr("elaborazione completata")));
     EXPECT_EQ(state.error_count, 1);

@@ -5,7 +5,7 @@
 namespace tirn::bracing {
 namespace {
 
-enum ReviewKey { confirm = 1, same_type = 2, other_type = 3 };
+enum ReviewKey { confirm = 1, new_sizes = 2, new_type = 3 };
 
 void show_derived_sizes(Dialog& dialog, StoreySection section) {
     if (section.type == SectionType::rectangular) {
@@ -32,14 +32,14 @@ StoreySection review_section(Dialog& dialog, int column, int order, StoreySectio
     dialog.lines({"  K1 = conferma profilo", "  K2 = correzione con stesso tipo di profilo",
                   "  K3 = correzione con differente tipo di profilo"});
     const int key = dialog.read_menu_key("1 conferma 2 corr/stesso 3 corr/diff",
-                                         {confirm, same_type, other_type});
+                                         {confirm, new_sizes, new_type});
     if (key == confirm) {
         section.incoherent = false;
         return section;
     }
     start_page();
     show_derived_sizes(dialog, section);
-    return key == same_type ? ask_section_sizes(dialog, section.type) : ask_section(dialog);
+    return key == new_sizes ? ask_section_sizes(dialog, section.type) : ask_section(dialog);
 }
 
 }  // namespace

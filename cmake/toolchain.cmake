@@ -8,7 +8,8 @@ if(NOT CMAKE_BUILD_TYPE AND NOT TIRN_SANITIZE)
 endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+                    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 # The same report on every processor: no fused multiply-add where one happens to exist.
 add_compile_options(-ffp-contract=off)
 if(TIRN_WARNINGS_AS_ERRORS)

@@ -1,13 +1,43 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/ptrace.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include "robustness/office.hpp"
 
 // A save is killed at each of its system calls, or finds the disk full.
+
+namespace {
+
+int changes_until_kill = 0;
+
+void count_change() {
+    if (changes_until_kill > 0 && --changes_until_kill == 0) {
+        ::raise(SIGKILL);
+    }
+}
+
+}  // namespace
+
+// The linker leads the calls that change the disk through these.
+extern "C" {
+ssize_t __real_write(int, const void*, size_t);
+int __real_rename(const char*, const char*);
+int __real_unlink(const char*);
+
+ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
+    count_change();
+    return __real_write(descriptor, bytes, count);
+}
+int __wrap_rename(const char* from, const char* to) {
+    count_change();
+    return __real_rename(from, to);
+}
+int __wrap_unlink(const char* path) {
+    count_change();
+    return __real_unlink(path);
+}
+}
 
 namespace tirn::testing {
 namespace {
@@ -46,40 +76,17 @@ void put_contents(const Office& office, const Save& save, const std::vector<std:
     }
 }
 
-/// Whether a call could change the disk.
-bool is_writing(const __ptrace_syscall_info& call) {
-    static constexpr long writing[] = {
-        SYS_write,  SYS_unlinkat, SYS_renameat2,
-#ifdef SYS_rename
-        SYS_unlink, SYS_rename,   SYS_renameat,
-#endif
-    };
-    return call.op == PTRACE_SYSCALL_INFO_ENTRY && std::ranges::count(writing, call.entry.nr) > 0;
-}
-
 /// Kills `action` as it comes to its `step`th change of the disk. False when it ends before that.
 bool kill_at(int step, const std::function<void()>& action) {
     const pid_t child = ::fork();
     if (child == 0) {
-        require(::ptrace(PTRACE_TRACEME, 0, 0, 0) == 0, "processes cannot be traced here");
-        ::raise(SIGSTOP);
+        changes_until_kill = step;
         action();
         std::_Exit(0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::ptrace(PTRACE_SETOPTIONS, child, 0, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    while (WIFSTOPPED(status)) {
-        __ptrace_syscall_info call{};
-        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call);
-        if (is_writing(call) && --step == 0) {
-            ::kill(child, SIGKILL);
-        } else {
-            ::ptrace(PTRACE_SYSCALL, child, 0, 0);
-        }
-        ::waitpid(child, &status, 0);
-    }
-    return step == 0;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 class InterruptedSaves : public ::testing::TestWithParam<Save> {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error.hpp"
+
+// Paths as the operating system wants them. Only `Files` and its parts deal in these.
+
+namespace tirn::disk {
+
+bool is_present(const std::string& path);
+bool is_folder(const std::string& path);
+
+/// Up to the last slash, which stays.
+std::string folder_of(const std::string& path);
+std::string name_of(const std::string& path);
+
+/// False when the folder cannot be read.
+bool read_names(const std::string& folder, std::vector<std::string>& names);
+
+/// A path of the suite with slashes, from where it starts; names are as they were typed.
+std::string spelled(const std::string& start_folder, std::string_view path);
+
+/// The path with each name as it stands on disk.
+std::string resolved(const std::string& path);
+
+/// As `resolved`, without searching a folder of thousands of results for each new one. Should a
+/// name in mixed case be missed, the new file hides it and `Files::remove` takes both.
+std::string resolved_for_writing(const std::string& path);
+
+/// The error of the system call that has just failed, a missing folder told from a missing file.
+/// It names the `path` that the user knows.
+Error failure(std::string_view path, const std::string& native);
+
+}  // namespace tirn::disk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/descriptor.hpp"
+
+// How files are replaced so that a failure or a kill leaves either the old ones or the new.
+
+namespace tirn::disk {
+
+/// A new file beside the one that it will replace. It vanishes unless it is put in place.
+class Draft {
+public:
+    /// `path` names it in errors; `target` is native.
+    Draft(std::string_view path, std::string target);
+    Draft(const Draft&) = delete;
+    ~Draft();
+
+    /// `bytes`, and then whatever `next_part` gives until that is nothing.
+    void write(std::string_view bytes, const std::function<std::string()>& next_part = {}) const;
+    void put_in_place();
+
+    std::string name() const;
+    /// From now on it is up to the journal that lists it.
+    void keep() { draft_.clear(); }
+
+private:
+    std::string path_;
+    std::string target_;
+    std::string draft_;
+};
+
+/// Lists the drafts of a folder that are complete and must all be put in place. Should the process
+/// be killed between two of them, the journal is left, and the next one does the rest.
+class Journal {
+public:
+    /// Waits for any other process that has the journal of this folder in hand.
+    Journal(std::string_view folder, std::string native);
+
+    static bool is_left_in(const std::string& native);
+
+    void commit(const std::vector<std::unique_ptr<Draft>>& drafts) const;
+    void carry_out() const;
+
+private:
+    void put_in_place(const std::string& draft) const;
+
+    std::string folder_;
+    std::string native_;
+    Descriptor lock_;
+};
+
+}  // namespace tirn::disk

@@ -23,11 +23,12 @@
 
 namespace tirn {
 
+template <class T>
+concept Arithmetic = std::integral<T> || std::floating_point<T>;
+
 /// A number or a text on its way into a field.
 struct TemplateItem {
-    template <class Number>
-    requires std::integral<Number> || std::floating_point<Number> TemplateItem(Number number)
-        : value(static_cast<double>(number)) {}
+    TemplateItem(Arithmetic auto number) : value(static_cast<double>(number)) {}
     TemplateItem(std::string_view text) : value(text) {}
     TemplateItem(const std::string& text) : value(std::string_view(text)) {}
     TemplateItem(const char* text) : value(std::string_view(text)) {}

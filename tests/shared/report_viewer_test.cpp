@@ -67,7 +67,7 @@ TEST(ReportWindowTest, ANewWindowLiesAheadOfTheUser) {
 TEST_F(ReportViewer, WideLinesScrollAndControlCodesAreNotShown) {
     const std::string text = "ab" + repeated("-", 79) +
                              "yz\n\fsecond page\n\x0f"
-                             "condensed\n";
+                             "condensed\x12\n";
     view(text, "");
     EXPECT_THAT(row(2), StartsWith("R1 C1 ► "));
     EXPECT_THAT(row(4), HasSubstr("SALTO  PAGINA"));

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "shared/mechanics/skyline.hpp"
+#include "shared/mechanics/units.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -25,7 +26,8 @@ double dot(FloorVector left, FloorVector right) {
 
 /// Of a force about a point [kgcm].
 double moment_about(Point centre, PlanForce force) {
-    return 100 * ((centre.y - force.point.y) * force.fx + (force.point.x - centre.x) * force.fy);
+    return cm_per_m *
+           ((centre.y - force.point.y) * force.fx + (force.point.x - centre.x) * force.fy);
 }
 
 /// In cm. That of a line through the centre is made exactly 0, or its rounding would stand for a
@@ -38,7 +40,7 @@ double lever_arm(const PlanAxis& line, Point centre) {
 
 /// The matrix of a torsional element is in kgcm, its shares in kgm.
 double force_unit(const BracingElement& element) {
-    return element.is_torsional() ? 100 : 1;
+    return element.is_torsional() ? cm_per_m : 1;
 }
 
 /// The equations of the building under one hypothesis on its floors.
@@ -197,7 +199,7 @@ std::optional<Distribution> distribute_forces(const Building& building,
     Numbered<FloorTable> loads{
         permanent_loads(building, elements, system), alternating_loads(building, {.x = 1}, {}),
         alternating_loads(building, {}, {.y = 1}),
-        alternating_loads(building, {}, {.rotation = 100 * building.eccentricity})};
+        alternating_loads(building, {}, {.rotation = cm_per_m * building.eccentricity})};
     loads.resize(building.load_condition_count());
 
     auto distribution = system.solve(elements, std::move(loads));
@@ -225,7 +227,7 @@ StiffnessCentre centre_of_stiffness(const Distribution& without_rotation, int fl
         if (force == 0) {
             return std::nullopt;
         }
-        return sign * without_rotation.residuals[condition][floor].rotation / (100 * force);
+        return sign * without_rotation.residuals[condition][floor].rotation / (cm_per_m * force);
     };
     return {arm(condition_without_rotation_y, &FloorVector::y, +1),
             arm(condition_without_rotation_x, &FloorVector::x, -1)};

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/mechanics/units.hpp"
+
 namespace tirn::bracing {
 namespace {
 
 /// A `SectionShape` in metres.
 struct PlanShape {
     explicit PlanShape(SectionShape shape)
-        : height(shape.height / 100.0),
-          flange_width(shape.flange_width / 100.0),
-          flange_thickness(shape.flange_thickness / 100.0),
-          web(shape.web / 100.0) {}
+        : height(shape.height / cm_per_m),
+          flange_width(shape.flange_width / cm_per_m),
+          flange_thickness(shape.flange_thickness / cm_per_m),
+          web(shape.web / cm_per_m) {}
 
     double height;
     double flange_width;

@@ -11,7 +11,7 @@ namespace {
 constexpr WindowSize narrow_window{750, 76};
 constexpr WindowSize wide_window{450, 125};
 
-/// Control codes that change the type, and may stand at the start of a line.
+/// Control codes that change the printer's type.
 constexpr Range type_codes{14, 20};
 
 class FrameViewerStyle final : public ViewerStyle {
@@ -47,7 +47,9 @@ public:
         if (line.front() == '\f') {
             return ". . . . . . . . . . . . . . . SALTO  PAGINA . . . . . . . . . . . . . . . .";
         }
-        return type_codes.contains(line.front()) ? line.substr(1) : line;
+        auto shown = line;
+        std::erase_if(shown, [](char code) { return type_codes.contains(code); });
+        return shown;
     }
 
     void print_moving_help(Dialog& dialog) const override {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shared/mechanics/units.hpp"
+
 namespace tirn {
 namespace {
 
@@ -70,8 +72,8 @@ std::optional<BeamStation> design_beam_station(const BeamSection& section,
     }
     const auto shape =
         BendingShape::rectangle(section.width, section.effective_depth(), section.cover);
-    const double sagging = 100 * moments.greatest;  // kgcm
-    const double hogging = -100 * moments.least;
+    const double sagging = cm_per_m * moments.greatest;  // kgcm
+    const double hogging = -cm_per_m * moments.least;
     const auto [reverse_moment, moment] = std::minmax(sagging, hogging);
 
     auto sized = size_section(shape, allowable, moment);

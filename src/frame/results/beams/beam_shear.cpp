@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "shared/mechanics/units.hpp"
+
 namespace tirn {
 namespace {
 
@@ -22,14 +24,14 @@ ShearDesign design_beam_shear(const BeamSection& section, double sigma_f, double
 
     const double dz = shears.length / shear_stretch_count;  // m
     for (int k = 0; k < shear_stretch_count; ++k) {
-        const double sliding = shears.mid_stretch[k] * 100 * dz / lever_arm;
+        const double sliding = shears.mid_stretch[k] * cm_per_m * dz / lever_arm;
         const double to_carry = std::abs(sliding);
         const double stirrups = std::max(least_stirrups, stirrup_share * to_carry / (sigma_f * dz));
         const double left_to_bars = std::max(to_carry - stirrups * sigma_f * dz, 0.0);
         design.stretches[k] = {.from = k * dz,
                                .to = (k + 1) * dz,
                                .sliding_force = sliding,
-                               .beyond_concrete = to_carry > 100 * dz * section.width * tau_b0,
+                               .beyond_concrete = to_carry > cm_per_m * dz * section.width * tau_b0,
                                .bent_bars = left_to_bars / (std::numbers::sqrt2 * sigma_f),
                                .stirrups = stirrups};
     }

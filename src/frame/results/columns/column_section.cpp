@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "shared/mechanics/units.hpp"
+
 // The formulas keep the sign of the axial force N and take the moment M (kgcm) as positive, so that
 // one set serves compression and tension: M + N g and M - N g are the moments about the far and the
 // near bars, which lie g from the centre.
@@ -65,7 +67,7 @@ public:
           As(section.steel),
           n(modular_ratio),
           N(forces.axial),
-          M(100 * std::abs(forces.moment)) {}
+          M(cm_per_m * std::abs(forces.moment)) {}
 
     std::optional<ColumnStresses> check() const {
         if (!is_loaded()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/run/forces/node_displacements.hpp"
+#include "shared/mechanics/units.hpp"
 
 namespace tirn {
 namespace {
@@ -17,7 +18,7 @@ struct MovedNode {
           displacement(node_displacement_rows(frame.run, node)[row]) {}
 
     Point carry(Point point, double scale) const {
-        const double turn = 100 * displacement.rotation;  // cm for each m of arm
+        const double turn = cm_per_m * displacement.rotation;  // cm for each m of arm
         return {point.x + scale * (displacement.x - turn * (point.y - position.y)),
                 point.y + scale * (displacement.y + turn * (point.x - position.x))};
     }

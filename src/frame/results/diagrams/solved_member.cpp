@@ -2,11 +2,11 @@
 
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/forces/combination_rows.hpp"
+#include "frame/run/forces/result_file.hpp"
 
 namespace tirn {
 
 Numbered<SolvedMember> solved_members(const FrameModel& frame, const ElementResults& results) {
-    constexpr double rigid_link_inertia = 1e8;  // cm^4
     Numbered<SolvedMember> members;
     for (const int number : frame.members.numbers()) {
         const Member& member = frame.members[number];

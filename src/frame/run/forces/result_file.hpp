@@ -33,9 +33,11 @@ void write_element_results(const Files& files, const Configuration& configuratio
 ElementResults read_element_results(const Files& files, const Configuration& configuration,
                                     const FrameModel& frame);
 
+inline constexpr double rigid_link_inertia = 1e8;  // cm^4
+
 /// A member of generic section so stiff that it stands for a rigid connection.
 inline bool is_rigid_link(const ElementSection& section) {
-    return section.section_code == 0 && section.inertia > 1e8;
+    return section.section_code == 0 && section.inertia > rigid_link_inertia;
 }
 
 }  // namespace tirn

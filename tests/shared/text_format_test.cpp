@@ -70,6 +70,15 @@ TEST(Numbers, InRunningText) {
               " .3 .6666667 1E+20");
 }
 
+TEST(Numbers, RoundedUpNeverFallBelowTheValue) {
+    EXPECT_EQ(fill_template("##.#", rounded_up(6.9499, 1)), " 7.0");
+    EXPECT_EQ(fill_template("##.##", rounded_up(6.9501, 2)), " 6.96");
+    EXPECT_EQ(fill_template("##.#", rounded_up(6.9, 1)), " 6.9");  // 6.9000000000000004 in binary
+    EXPECT_EQ(fill_template("##.##", rounded_up(0.1 + 0.2, 2)), " 0.30");
+    EXPECT_EQ(rounded_up(0, 2), 0);
+    EXPECT_EQ(rounded_up(12.0001, 0), 13);
+}
+
 TEST(Numbers, AreTakenWholeOrNotAtAll) {
     EXPECT_EQ(parse_number(" +.5 "), 0.5);
     EXPECT_EQ(parse_number("1D+20"), 1e20);

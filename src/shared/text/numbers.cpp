@@ -39,6 +39,15 @@ std::optional<double> convert(std::string_view text) {
 
 }  // namespace
 
+double rounded_up(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    const double nearest = std::round(scaled);
+    const bool is_that_number =
+        std::abs(scaled - nearest) <= 1e-9 * std::max(1.0, std::abs(scaled));
+    return (is_that_number ? nearest : std::ceil(scaled)) / scale;
+}
+
 double require_finite(double value) {
     if (!std::isfinite(value)) {
         throw Error(ErrorNumber::overflow, "");

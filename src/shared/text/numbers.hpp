@@ -21,6 +21,10 @@ void append_exact(std::string& text, double value);
 /// The value of a text that is wholly one finite number ("+3", ".5", "1D+20"), blanks aside.
 std::optional<double> parse_number(std::string_view text);
 
+/// The least number of `decimals` decimals that is not below `value`, so that a steel area is never
+/// printed smaller than it is. What lies within a part in 1e9 of such a number is taken as it.
+double rounded_up(double value, int decimals);
+
 /// Throws `overflow` unless the value is finite.
 double require_finite(double value);
 

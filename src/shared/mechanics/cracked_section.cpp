@@ -66,7 +66,10 @@ SectionStresses bending_stresses(const BendingShape& shape, BendingSteel steel,
         return {0, stress, stress};
     }
     const double gradient = std::abs(moment) / inertia;
-    return {x, gradient * x, modular_ratio * gradient * (shape.effective_depth - x)};
+    const double compression_bars =
+        steel.compression == 0 ? 0 : modular_ratio * gradient * (x - shape.cover);
+    return {x, gradient * x, modular_ratio * gradient * (shape.effective_depth - x),
+            compression_bars};
 }
 
 BalancedSection balanced_section(const BendingShape& shape, const AllowableStresses& allowable) {

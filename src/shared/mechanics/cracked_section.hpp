@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 // Reinforced concrete in simple bending by allowable stresses: plane sections, no concrete in
@@ -48,9 +49,14 @@ struct BendingSteel {
 };
 
 struct SectionStresses {
-    double neutral_axis = 0;  // cm from the compressed edge
-    double concrete = 0;      // kg/cmq
-    double steel = 0;         // kg/cmq
+    double neutral_axis = 0;       // cm from the compressed edge
+    double concrete = 0;           // kg/cmq
+    double steel = 0;              // kg/cmq, of the tension bars
+    double compression_steel = 0;  // kg/cmq, compression positive; 0 without compression bars
+
+    /// Either face of bars may be the one that reaches its allowable stress first: where n sigma c
+    /// exceeds sigma f, the compression bars of a section at its limit can.
+    double greatest_steel() const { return std::max(steel, compression_steel); }
 };
 
 /// The reacting part of a cracked section, as concrete.

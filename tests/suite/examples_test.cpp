@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <iterator>
-#include <sstream>
-
 #include "bracing/building/building_file.hpp"
+#include "support/report_tables.hpp"
 #include "support/work_folder.hpp"
 
 // The examples as the README and the guide take a newcomer through them.
@@ -15,25 +13,6 @@ using ::testing::AllOf;
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-using Row = std::vector<double>;
-
-/// The lines of a report that hold `count` numbers and nothing else, a leading label aside.
-std::vector<Row> table_rows(const std::string& report, std::size_t count,
-                            const std::string& label = "") {
-    std::vector<Row> rows;
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);) {
-        if (const auto start = line.find(label); start != std::string::npos) {
-            std::istringstream items(line.substr(start + label.size()));
-            const Row row{std::istream_iterator<double>(items), {}};
-            if (items.eof() && row.size() == count) {
-                rows.push_back(row);
-            }
-        }
-    }
-    return rows;
-}
 
 class Examples : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/text.hpp"
 #include "shared/chain/configuration_file.hpp"
@@ -39,6 +40,14 @@ void configure(const Files& files, Change change) {
 
 std::string program_folder() {
     return TIRN_PROGRAM_FOLDER;
+}
+
+std::string source_file(std::string_view path) {
+    std::ifstream file(fs::path(TIRN_SOURCE_FOLDER) / path);
+    if (!file) {
+        throw std::runtime_error("no source file " + std::string(path));
+    }
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 WorkFolder::WorkFolder() : path_(make_temporary_folder()), files_(path_) {

@@ -50,4 +50,7 @@ private:
 /// The folder of the real executables.
 std::string program_folder();
 
+/// A file of the source tree, such as a document, as it stands.
+std::string source_file(std::string_view path);
+
 }  // namespace tirn::testing

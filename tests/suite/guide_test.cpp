@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "support/report_tables.hpp"
+#include "support/work_folder.hpp"
+
+// The engineer's guide, followed key by key as its tables spell them out: the figures that it
+// promises are read from its own text and looked for in the reports that its keys make.
+
+namespace tirn::testing {
+namespace {
+
+/// The text of a chapter, from its heading to the next one of the same level.
+std::string chapter(const std::string& guide, const std::string& heading) {
+    const auto start = guide.find("\n" + heading + "\n");
+    if (start == std::string::npos) {
+        ADD_FAILURE() << "the guide has no chapter " << heading;
+        return "";
+    }
+    const std::string level = heading.substr(0, heading.find(' ') + 1);
+    const auto end = guide.find("\n" + level, start + heading.size() + 1);
+    return guide.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+/// What a file of keys holds for one cell of a table: function keys by their digit, Enter as a
+/// new line, "sette volte `N`" as seven N. The launcher's command types nothing.
+std::string keys_of_cell(const std::string& cell) {
+    static const std::map<std::string, int> times{{"due", 2},    {"tre", 3}, {"quattro", 4},
+                                                  {"cinque", 5}, {"sei", 6}, {"sette", 7}};
+    static const std::regex key(R"((?:(\w+) volte )?`([^`]*)`(⏎)?)");
+    std::string keys;
+    for (std::sregex_iterator match(cell.begin(), cell.end(), key), end; match != end; ++match) {
+        const std::string name = (*match)[2];
+        std::string typed = name;
+        if (name.starts_with("./run")) {
+            typed = "";
+        } else if (std::regex_match(name, std::regex("F([1-9]|10)"))) {
+            typed = std::to_string(std::stoi(name.substr(1)) % 10);
+        } else if (name == "Esc") {
+            typed = "\x1b";
+        }
+        if ((*match)[3].matched) {
+            typed += "\n";
+        }
+        const int count = (*match)[1].matched ? times.at((*match)[1]) : 1;
+        for (int n = 0; n < count; ++n) {
+            keys += typed;
+        }
+    }
+    return keys;
+}
+
+/// The keys of the first `count` tables of a text, one after the other: of each row, the first
+/// cell that names a key.
+std::string keys_of_tables(const std::string& text, int count = 1) {
+    std::istringstream lines(text);
+    std::string keys;
+    bool in_table = false;
+    for (std::string line; std::getline(lines, line) && (count > 0 || in_table);) {
+        in_table = line.starts_with("|");
+        count -= in_table && line.starts_with("|---");
+        std::istringstream cells(in_table ? line.substr(1) : "");
+        for (std::string cell; std::getline(cells, cell, '|');) {
+            if (cell.find('`') != std::string::npos) {
+                keys += keys_of_cell(cell);
+                break;
+            }
+        }
+    }
+    return keys;
+}
+
+/// The numbers that a sentence of the guide gives, by a pattern with one group for each.
+std::vector<std::string> figures(const std::string& text, const std::string& pattern) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(pattern))) {
+        ADD_FAILURE() << "the guide no longer says: " << pattern;
+        return {};
+    }
+    return {std::next(match.begin()), match.end()};
+}
+
+/// The number that the first group of a pattern catches in a report.
+double printed(const std::string& report, const std::string& pattern) {
+    std::smatch match;
+    if (!std::regex_search(report, match, std::regex(pattern))) {
+        ADD_FAILURE() << "the report has no " << pattern;
+        return 0;
+    }
+    return std::stod(match[1]);
+}
+
+class Guide : public ::testing::Test {
+protected:
+    /// Runs a session of the guide, which must end by K10 with nothing to complain about.
+    void follow(std::string_view launcher, const std::string& keys) const {
+        const SuiteRun run = folder.run(launcher, keys);
+        EXPECT_EQ(run.status, 0) << run.errors << run.transcript;
+        EXPECT_THAT(run.transcript, ::testing::Not(::testing::ContainsRegex("ATTENZIONE|ERRORE")));
+        EXPECT_FALSE(folder.has("dati/ERROR.TXT")) << folder.read("dati/ERROR.TXT");
+    }
+
+    const std::string guide = source_file("docs/guida.md");
+    WorkFolder folder;
+};
+
+TEST_F(Guide, ThePortalGivesWhatItPromises) {
+    const std::string text = chapter(guide, "## Un telaio");
+    follow("TIRNGOGO", keys_of_tables(text));
+    const auto promised = figures(
+        text,
+        R"(reazioni verticali di (\d+) e (\d+) kg e, in campata, (\d+) kgm con ([\d.]+) cmq)");
+    ASSERT_EQ(promised.size(), 4U);
+    const auto report = folder.read("relazioni/TIRN0101.CAL");
+
+    const auto reactions = table_rows(report, 1, "Ry  [kg]");
+    ASSERT_EQ(reactions.size(), 2U);
+    EXPECT_EQ(reactions[0][0], std::stod(promised[0]));
+    EXPECT_EQ(reactions[1][0], std::stod(promised[1]));
+    EXPECT_EQ(reactions[0][0] + reactions[1][0], 3000 * 6);  // the beam's whole load
+
+    const auto span = table_rows(report, 7, "Campata");  // M(-) M(+) Afs Afi xc sc sf
+    ASSERT_EQ(span.size(), 1U);
+    EXPECT_EQ(span[0][1], std::stod(promised[2]));
+    EXPECT_EQ(span[0][3], std::stod(promised[3]));
+}
+
+TEST_F(Guide, TheBeamGivesWhatItPromises) {
+    const std::string text = chapter(guide, "## Una trave continua");
+    folder.add_examples();
+    follow("VEX-RADU", keys_of_tables(text, 2));
+    const auto promised = figures(text, R"(devi trovare (-?\d+) kgm sull'appoggio centrale)");
+    ASSERT_EQ(promised.size(), 1U);
+    const double moment = printed(folder.read("dati/VEX-0002.REL"),
+                                  R"(vincolo +Momento[\s\S]*?\n +2 +([-+]\d+) kgm)");
+    EXPECT_EQ(moment, std::stod(promised[0]));
+    // Both spans loaded, by the three-moment equation: -w (L1^3 + L2^3) / (8 (L1 + L2)).
+    EXPECT_NEAR(moment, -(2000 + 800) * (125 + 64) / (8.0 * 9), 0.5);
+}
+
+TEST_F(Guide, TheBuildingGivesWhatItPromises) {
+    const std::string text = chapter(guide, "### L'ordine delle operazioni");
+    folder.add_examples();
+    follow("TIRNGOGO", keys_of_tables(text));
+
+    const auto weight = figures(text, R"(sommano a ([\d.]+) t, il peso)");
+    ASSERT_EQ(weight.size(), 1U);
+    double total = 0;
+    for (const Row& row : table_rows(folder.read("relazioni/CASA.FON"), 4)) {
+        total += row[0] == 1 ? row[1] : 0;  // condition, N, Mx, My
+    }
+    const auto point = weight[0].find('.');
+    const int decimals = point == std::string::npos ? 0 : int(weight[0].size() - point - 1);
+    EXPECT_NEAR(total / 1000, std::stod(weight[0]), 0.5 * std::pow(10.0, -decimals));
+
+    const auto wall = figures(text, R"(il setto richiede al piede ([\d.]+) cmq)");
+    ASSERT_EQ(wall.size(), 1U);
+    EXPECT_EQ(printed(folder.read("relazioni/CASA.ARM"),
+                      R"(pilastro +13 [\s\S]*?ordine 1 :.*Afy'= *([\d.]+))"),
+              std::stod(wall[0]));
+}
+
+}  // namespace
+}  // namespace tirn::testing

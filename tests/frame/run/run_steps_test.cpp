@@ -223,42 +223,104 @@ TEST_F(RunSteps, AColumnOfSeveralElementsIsArchivedAsOneSegment) {
     EXPECT_NEAR(segment.top[1].axial, 8000, 1e-6);
 }
 
-TEST_F(RunSteps, ColumnsOutOfOrderAreLeftOutOfTheArchive) {
-    auto job = regular_frame(1, 2);  // numbered storey by storey, not column by column
-    job.node(10, 0, fixed).on_floor(0, 3).node(12, 0, fixed).on_floor(0, 3);
-    job.node(10, 3, {-1}).on_floor(1, 3).node(12, 3, {-1}).on_floor(1, 3).nodal_load(0, -500);
-    job.panel({7, 8, 9, 10}, 2, 3, profile_30x50).panel({7, 8, 9, 10}, 2, 3, profile_30x50);
+/// Two bays of three storeys whose columns come in the order given: by column line, then storey.
+FrameBuilder frame_numbered(const std::vector<std::pair<int, int>>& columns) {
+    FrameBuilder job = regular_frame(2, 3);
+    std::vector<Member> beams;
+    std::ranges::copy_if(job.frame.members, std::back_inserter(beams),
+                         [](const Member& member) { return !member.is_column(); });
+    job.frame.members.clear();
+    for (const auto& [line, storey] : columns) {
+        job.column((storey - 1) * 3 + line, storey * 3 + line);
+    }
+    for (const Member& beam : beams) {
+        job.frame.members.push_back(beam);
+    }
+    job.floor_force(1, 2, 1000).floor_force(2, 2, 2000).floor_force(3, 2, 3000);
     job.frame.calc_options.archive_column_forces = true;
-    EXPECT_THAT(calculate(job),
-                AllOf(HasSubstr("pilastro  1  non numerato consecutivamente !!!  (asta n. 4 )le"),
-                      HasSubstr("ordine  1  (pannello n. 2 )\nnumerazione impalcati non")));
-    EXPECT_THAT(archive().columns,
-                ElementsAre(ArchivedColumn{1, 1}, ArchivedColumn{2, 2}, ArchivedColumn{3, 1}));
-    EXPECT_NEAR(archive().segments.back().top[1].axial, 250, 1e-6);
+    return job;
 }
 
-TEST_F(RunSteps, AnUnusualNumberingIsArchivedRightOrWarnedOf) {
-    // A portal whose columns have a node at mid-height, 3 and 4.
-    const auto archive_of = [&](std::initializer_list<std::pair<int, int>> columns) {
-        FrameBuilder job;
-        job.node(0, 0, fixed).on_floor(0, 1).node(5, 0, fixed).on_floor(0, 2);
-        job.node(0, 1.5).on_floor(0, 1).nodal_load(0, -900).node(5, 1.5).on_floor(0, 2);
-        job.node(0, 3).on_floor(1, 1).node(5, 3).on_floor(1, 2).beam(5, 6).load(-2000);
-        for (const auto& [i, j] : columns) {
-            job.column(i, j);
+void expect_same_archive(const FrameColumnForces& actual, const FrameColumnForces& expected) {
+    EXPECT_EQ(actual.columns, expected.columns);
+    ASSERT_EQ(actual.segments.size(), expected.segments.size());
+    for (std::size_t k = 0; k < actual.segments.size(); ++k) {
+        const ColumnSegment& got = actual.segments[k];
+        const ColumnSegment& want = expected.segments[k];
+        EXPECT_EQ(std::pair(got.column, got.order), std::pair(want.column, want.order));
+        EXPECT_EQ(got.section, want.section);
+        for (const int condition : want.bottom.numbers()) {
+            for (const auto end : {&ColumnSegment::bottom, &ColumnSegment::top}) {
+                const ColumnEndForces difference = (got.*end)[condition] - (want.*end)[condition];
+                EXPECT_LT(std::hypot(difference.moment, difference.axial), 1e-6) << k;
+            }
         }
-        job.frame.calc_options.archive_column_forces = true;
-        const std::string report = calculate(job);
-        const auto segments = report.find("giacitura");
-        return report.find("ATTENZIONE") < segments
-                   ? "warned"
-                   : report.substr(segments, report.find("elaborazione") - segments);
-    };
-    const std::string line_by_line = archive_of({{1, 3}, {3, 5}, {2, 4}, {4, 6}});
-    EXPECT_THAT(line_by_line, HasSubstr("pilastro 2 ordine 1"));
-    EXPECT_EQ(archive_of({{1, 3}, {2, 4}, {3, 5}, {4, 6}}), line_by_line);  // level by level
-    EXPECT_EQ(archive_of({{3, 1}, {5, 3}, {4, 2}, {6, 4}}), line_by_line);  // entered downward
-    EXPECT_EQ(archive_of({{3, 5}, {1, 3}, {2, 4}, {4, 6}}), "warned");      // upper part first
+    }
+}
+
+TEST_F(RunSteps, TheNumberingOfTheColumnsDoesNotChangeTheArchive) {
+    std::vector<std::pair<int, int>> line_by_line;
+    for (const int line : {1, 2, 3}) {
+        for (const int storey : {1, 2, 3}) {
+            line_by_line.emplace_back(line, storey);
+        }
+    }
+    calculate(frame_numbered(line_by_line));
+    const FrameColumnForces expected = archive();
+    ASSERT_EQ(expected.segments.size(), 9U);
+    EXPECT_EQ(expected.columns, (std::vector<ArchivedColumn>{{1, 3}, {2, 3}, {3, 3}}));
+
+    // Storey by storey, downward, and in no order at all.
+    for (const std::vector<std::pair<int, int>>& order :
+         {std::vector<std::pair<int, int>>{
+              {1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}},
+          {{1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}, {2, 1}, {3, 3}, {3, 2}, {3, 1}},
+          {{1, 2}, {2, 3}, {1, 1}, {3, 1}, {2, 1}, {3, 3}, {1, 3}, {3, 2}, {2, 2}}}) {
+        EXPECT_THAT(calculate(frame_numbered(order)), Not(HasSubstr("ATTENZIONE")));
+        expect_same_archive(archive(), expected);
+    }
+    EXPECT_EQ(state.error_count, 0);
+}
+
+TEST_F(RunSteps, AColumnThatStillCannotBeArchivedIsWarnedOfInTheLogToo) {
+    auto job = regular_frame(1, 1);
+    job.node(10, 0, fixed).on_floor(0, 3).node(12, 0, fixed).on_floor(0, 3);
+    job.node(10, 3, {-1}).on_floor(1, 3).node(12, 3, {-1}).on_floor(1, 3).nodal_load(0, -500);
+    job.panel({5, 6, 7, 8}, 2, 3, profile_30x50).panel({5, 6, 7, 8}, 2, 3, profile_30x50);
+    job.frame.calc_options.archive_column_forces = true;
+    EXPECT_THAT(calculate(job),
+                HasSubstr("ordine  1  (pannello n. 2 )\nnumerazione impalcati non"));
+    EXPECT_EQ(archive().columns.back(), (ArchivedColumn{3, 1}));
+    EXPECT_NEAR(archive().segments.back().top[1].axial, 250, 1e-6);
+    EXPECT_EQ(state.error_count, 1);
+    EXPECT_THAT(folder.read("dati/ERROR.TXT"),
+                HasSubstr("ATTENZIONE : pilastro  3  ordine  1  (pannello n. 2 )\n"
+                          "numerazione impalcati non strettamente crescente !!!\n"));
+}
+
+TEST_F(RunSteps, ASegmentThatPassesAFloorStandsForEachStoreyThatItSpans) {
+    // A cantilever of 6 m to floor 2 beside one of 3 m to floor 1; both are statically determinate.
+    FrameBuilder job;
+    job.node(0, 0, fixed).on_floor(0, 1).node(0, 6).on_floor(2, 1).nodal_load(0, -7000);
+    job.node(4, 0, fixed).on_floor(0, 2).node(4, 3).on_floor(1, 2).nodal_load(0, -2000);
+    job.column(1, 2).column(3, 4).floor_force(2, 2, 500).floor_force(1, 2, 800);
+    job.frame.calc_options.archive_column_forces = true;
+    EXPECT_THAT(calculate(job), HasSubstr("pilastro  1  ordine  2  (asta n. 1 )il tronco comprende "
+                                          "gli ordini da 1 a 2 senza nodo"));
+    EXPECT_EQ(state.error_count, 1);
+
+    const FrameColumnForces forces = archive();
+    EXPECT_EQ(forces.columns, (std::vector<ArchivedColumn>{{1, 2}, {2, 1}}));
+    ASSERT_EQ(forces.segments.size(), 3U);
+    for (const int storey : {0, 1}) {
+        const ColumnSegment& segment = forces.segments[storey];
+        EXPECT_EQ(segment.order, storey + 1);
+        EXPECT_NEAR(segment.bottom[1].axial, 7000, 1e-6);
+        EXPECT_NEAR(segment.top[1].axial, 7000, 1e-6);
+        EXPECT_NEAR(std::abs(segment.bottom[2].moment), 500 * 6, 1e-6);
+        EXPECT_NEAR(segment.top[2].moment, 0, 1e-6);
+    }
+    EXPECT_NEAR(std::abs(forces.segments[2].bottom[2].moment), 800 * 3, 1e-6);
 }
 
 TEST_F(RunSteps, ACalculationThatDoesNotArchiveLeavesNoOlderArchive) {

@@ -5,15 +5,53 @@
 namespace tirn {
 namespace {
 
-void print_warning(TextOutput& report, const ColumnElement& element, const std::string& subject,
-                   std::initializer_list<std::string_view> advice) {
-    report.print("ATTENZIONE : pilastro " + free_form(element.column) + subject);
-    if (element.is_panel) {
-        report.line(" (pannello n." + free_form(element.number) + ")");
-    } else {
-        report.print(" (asta n." + free_form(element.number) + ")");
+/// The element as a warning names it.
+std::string element_label(const ColumnElement& element) {
+    return element.is_panel ? " (pannello n." + free_form(element.number) + ")"
+                            : " (asta n." + free_form(element.number) + ")";
+}
+
+struct ArchiveWarning {
+    std::string subject;  // after the column number
+    std::vector<std::string> advice;
+};
+
+ArchiveWarning warning_of(const ArchiveRemark& remark) {
+    using enum ArchiveRemark::Kind;
+    const std::string order = " ordine " + free_form(remark.element.top.floor);
+    switch (remark.kind) {
+        case floors_not_rising:
+            return {order,
+                    {"numerazione impalcati non strettamente crescente !!!",
+                     "tronco scartato - rivedere codici impalcato !!!"}};
+        case section_changes:
+            return {order, {"sezione non costante; viene assunta la sezione di base !!!"}};
+        case spans_floors:
+            return {order,
+                    {"il tronco comprende gli ordini da" + free_form(remark.lowest_order) + "a" +
+                         free_form(remark.element.top.floor) +
+                         "senza nodo agli impalcati intermedi !!!",
+                     "ad ogni ordine vengono assegnate le sollecitazioni di estremita' del "
+                     "tronco"}};
+        case bottom_discarded:
+        case top_discarded: break;
     }
-    report.lines(advice);
+    return {};
+}
+
+/// A member's label runs on into the advice; a panel's ends the line.
+void print_warning(TextOutput& report, const ArchiveRemark& remark) {
+    const ColumnElement& element = remark.element;
+    const ArchiveWarning warning = warning_of(remark);
+    report.print("ATTENZIONE : pilastro " + free_form(element.column) + warning.subject);
+    if (element.is_panel) {
+        report.line(element_label(element));
+    } else {
+        report.print(element_label(element));
+    }
+    for (const std::string& advice : warning.advice) {
+        report.line(advice);
+    }
     report.line();
 }
 
@@ -39,25 +77,13 @@ void print_discarded_forces(TextOutput& report, const ColumnElement& element,
 }
 
 void print_remark(TextOutput& report, const ArchiveRemark& remark) {
-    using enum ArchiveRemark::Kind;
     const ColumnElement& element = remark.element;
-    const std::string order = " ordine " + free_form(element.top.floor);
-    switch (remark.kind) {
-        case not_consecutive:
-            print_warning(report, element, " non numerato consecutivamente !!! ",
-                          {"le sezioni aggiunte vengono scartate; rivedere numerazione !!!"});
-            break;
-        case floors_not_rising:
-            print_warning(report, element, order,
-                          {"numerazione impalcati non strettamente crescente !!!",
-                           "tronco scartato - rivedere codici impalcato !!!"});
-            break;
-        case section_changes:
-            print_warning(report, element, order,
-                          {"sezione non costante; viene assunta la sezione di base !!!"});
-            break;
-        case bottom_discarded: print_discarded_forces(report, element, element.bottom); break;
-        case top_discarded: print_discarded_forces(report, element, element.top); break;
+    if (remark.is_warning()) {
+        print_warning(report, remark);
+    } else if (remark.kind == ArchiveRemark::Kind::bottom_discarded) {
+        print_discarded_forces(report, element, element.bottom);
+    } else {
+        print_discarded_forces(report, element, element.top);
     }
 }
 
@@ -116,6 +142,17 @@ void print_column_archive(TextOutput& report, const ChainState& state,
         print_segments(report, archive.forces);
     }
     report.line(state.printer_code(PrinterCode::page_end));
+}
+
+void log_archive_warnings(ErrorLog& log, const ColumnArchive& archive) {
+    for (const ArchiveRemark& remark : archive.remarks) {
+        if (remark.is_warning()) {
+            const ArchiveWarning warning = warning_of(remark);
+            log.append_error_log("ATTENZIONE : pilastro " + free_form(remark.element.column) +
+                                     warning.subject + element_label(remark.element),
+                                 warning.advice.front());
+        }
+    }
 }
 
 }  // namespace tirn

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/run/element_places.hpp"
@@ -19,6 +17,13 @@ void add_condition(ColumnElement& element, const EndForces& forces) {
     element.top.forces.push_back({forces.moment_j, -forces.axial_j});
 }
 
+/// Ends given in either order come back with the lower one at the bottom.
+void stand_upright(ColumnElement& element) {
+    if (element.top.height < element.bottom.height) {
+        std::swap(element.bottom, element.top);
+    }
+}
+
 std::optional<ColumnElement> column_member(const FrameModel& frame, int number,
                                            const MemberResultRecord& result) {
     const Member& member = frame.members[number];
@@ -26,21 +31,21 @@ std::optional<ColumnElement> column_member(const FrameModel& frame, int number,
     if (!member.is_column() || column == 0) {
         return std::nullopt;
     }
+    const Node& node_i = frame.nodes[member.node_i];
+    const Node& node_j = frame.nodes[member.node_j];
     ColumnElement element{
         .number = number,
         .column = column,
         .section = unpack_section_code(result.header.section.section_code),
         .has_end_zones = member.has_end_zones(),
-        .bottom = {.node = member.node_i, .floor = frame.nodes[member.node_i].floor},
-        .top = {.node = member.node_j, .floor = frame.nodes[member.node_j].floor}};
+        .bottom = {.node = member.node_i, .floor = node_i.floor, .height = node_i.y},
+        .top = {.node = member.node_j, .floor = node_j.floor, .height = node_j.y}};
     const MemberProperties properties = member_properties(frame, member);
     for (const int condition : result.conditions.numbers()) {
         const SpanLoad load = condition == 1 ? SpanLoad::carried : SpanLoad::absent;
         add_condition(element, shift_to_zone_ends(properties, result.conditions[condition], load));
     }
-    if (frame.nodes[member.node_j].y < frame.nodes[member.node_i].y) {
-        std::swap(element.bottom, element.top);  // entered downward
-    }
+    stand_upright(element);
     return element;
 }
 
@@ -58,79 +63,106 @@ std::optional<ColumnElement> column_panel(const Frame& frame, int number,
                           .number = number,
                           .column = frame.nodes[is].column_line,
                           .section = unpack_section_code(result.header.section.section_code),
-                          .bottom = {is, id, frame.nodes[is].floor},
-                          .top = {js, jd, frame.nodes[js].floor}};
+                          .bottom = {is, id, frame.nodes[is].floor, frame.nodes[is].y},
+                          .top = {js, jd, frame.nodes[js].floor, frame.nodes[js].y}};
     for (const EndForces& forces : result.conditions) {
         add_condition(element, forces);
     }
+    stand_upright(element);
     return element;
 }
 
-/// Takes the elements in their order, which must run up each column line in one go.
-class SegmentJoiner {
-public:
-    explicit SegmentJoiner(ColumnArchive& archive) : archive_(archive) {}
-
-    void take(const ColumnElement& element) {
-        if (is_finished(element.column) || comes_after_its_upper_part(element)) {
-            remark(ArchiveRemark::Kind::not_consecutive, element);
-            return;
+/// The members and then the panels that are column elements, each in the order of their numbers.
+std::vector<ColumnElement> column_elements(const FrameModel& frame, const ElementResults& results) {
+    std::vector<ColumnElement> elements;
+    for (const int member : frame.members.numbers()) {
+        if (auto element = column_member(frame, member, results.members[member])) {
+            elements.push_back(std::move(*element));
         }
-        bottom_nodes_.insert(element.bottom.node);
-        if (open_.contains(element.column) && element.bottom.floor == 0) {
-            remark(ArchiveRemark::Kind::bottom_discarded, element);
+    }
+    for (const int panel : frame.panels.numbers()) {
+        if (auto element = column_panel(frame, panel, results.panels[panel])) {
+            elements.push_back(std::move(*element));
+        }
+    }
+    return elements;
+}
+
+/// The column lines in the order in which the elements first name them.
+std::vector<int> column_lines_met(const std::vector<ColumnElement>& elements) {
+    std::vector<int> lines;
+    for (const ColumnElement& element : elements) {
+        if (std::ranges::find(lines, element.column) == lines.end()) {
+            lines.push_back(element.column);
+        }
+    }
+    return lines;
+}
+
+/// The elements of one column line from the ground up, by the heights of their bottoms and then of
+/// their tops; elements at the same place keep the order of their numbers.
+std::vector<ColumnElement> rising_elements(const std::vector<ColumnElement>& elements, int column) {
+    std::vector<ColumnElement> rising;
+    std::ranges::copy_if(elements, std::back_inserter(rising),
+                         [&](const ColumnElement& element) { return element.column == column; });
+    std::ranges::stable_sort(rising, {}, [](const ColumnElement& element) {
+        return std::pair{element.bottom.height, element.top.height};
+    });
+    return rising;
+}
+
+/// The part of a segment that has not reached a floor yet.
+struct OpenSegment {
+    SectionShape section;  // the base section
+    Numbered<ColumnEndForces> bottom;
+    int floor_below = 0;  // where it starts: the floor of its bottom, or the storey below it
+};
+
+/// Steps 3.2 and 3.3 for the elements of one column line, from the ground up.
+void archive_column_line(ColumnArchive& archive, int column,
+                         const std::vector<ColumnElement>& rising) {
+    using enum ArchiveRemark::Kind;
+    const auto remark = [&](ArchiveRemark::Kind kind, const ColumnElement& element,
+                            int lowest_order = 0) {
+        archive.remarks.push_back({kind, element, lowest_order});
+    };
+    int highest_order = 0;  // the floor of the last stored segment
+    std::optional<OpenSegment> open;
+    for (const ColumnElement& element : rising) {
+        if (element.bottom.floor != 0 || !open) {
+            const int floor_below =
+                element.bottom.floor != 0 ? element.bottom.floor : highest_order;
+            open = OpenSegment{element.section, element.bottom.forces, floor_below};
         } else {
-            open_[element.column] = {.column = element.column,
-                                     .section = element.section,
-                                     .bottom = element.bottom.forces};
+            remark(bottom_discarded, element);  // a node between two floors
         }
         if (element.top.floor == 0) {
-            remark(ArchiveRemark::Kind::top_discarded, element);
+            remark(top_discarded, element);
+            continue;
+        }
+        const int order = element.top.floor;
+        if (order <= highest_order) {
+            remark(floors_not_rising, element);
         } else {
-            close_segment(std::move(open_.extract(element.column).mapped()), element);
+            const int lowest_order = std::max(open->floor_below, highest_order) + 1;
+            if (lowest_order < order) {
+                remark(spans_floors, element, lowest_order);
+            }
+            for (int storey = lowest_order; storey <= order; ++storey) {
+                archive.forces.segments.push_back(
+                    {column, storey, open->section, open->bottom, element.top.forces});
+            }
+            highest_order = order;
+            if (element.section != open->section) {
+                remark(section_changes, element);
+            }
         }
+        open.reset();
     }
-
-private:
-    bool is_last_listed(int column) const {
-        const auto& columns = archive_.forces.columns;
-        return !columns.empty() && columns.back().column == column;
+    if (highest_order > 0) {
+        archive.forces.columns.push_back({column, highest_order});
     }
-
-    bool is_finished(int column) const {
-        return !is_last_listed(column) &&
-               std::ranges::count(archive_.forces.columns, column, &ArchivedColumn::column) > 0;
-    }
-
-    bool comes_after_its_upper_part(const ColumnElement& element) const {
-        return element.top.floor == 0 && bottom_nodes_.contains(element.top.node);
-    }
-
-    void close_segment(ColumnSegment segment, const ColumnElement& last) {
-        if (!is_last_listed(last.column)) {
-            archive_.forces.columns.push_back({last.column});
-        }
-        int& highest_order = archive_.forces.columns.back().highest_order;
-        if (last.top.floor <= highest_order) {
-            remark(ArchiveRemark::Kind::floors_not_rising, last);
-            return;
-        }
-        segment.order = highest_order = last.top.floor;
-        segment.top = last.top.forces;
-        archive_.forces.segments.push_back(segment);
-        if (last.section != segment.section) {
-            remark(ArchiveRemark::Kind::section_changes, last);
-        }
-    }
-
-    void remark(ArchiveRemark::Kind kind, const ColumnElement& element) {
-        archive_.remarks.push_back({kind, element});
-    }
-
-    ColumnArchive& archive_;
-    std::map<int, ColumnSegment> open_;  // by column: those that have not reached a floor yet
-    std::set<int> bottom_nodes_;         // of the elements taken so far
-};
+}
 
 }  // namespace
 
@@ -142,16 +174,9 @@ ColumnArchive archive_column_forces(const FrameModel& frame, const ElementResult
         archive.forces.frame_sin = dy / std::hypot(dx, dy);
         archive.forces.frame_cos = dx / std::hypot(dx, dy);
     }
-    SegmentJoiner joiner(archive);
-    for (const int member : frame.members.numbers()) {
-        if (const auto element = column_member(frame, member, results.members[member])) {
-            joiner.take(*element);
-        }
-    }
-    for (const int panel : frame.panels.numbers()) {
-        if (const auto element = column_panel(frame, panel, results.panels[panel])) {
-            joiner.take(*element);
-        }
+    const std::vector<ColumnElement> elements = column_elements(frame, results);
+    for (const int column : column_lines_met(elements)) {
+        archive_column_line(archive, column, rising_elements(elements, column));
     }
     return archive;
 }

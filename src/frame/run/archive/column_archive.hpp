@@ -12,8 +12,9 @@ namespace tirn {
 
 struct ColumnElementEnd {
     int node = 0;
-    int right_node = 0;  // of a panel
-    int floor = 0;
+    int right_node = 0;                // of a panel
+    int floor = 0;                     // 0 on none, as at the ground
+    double height = 0;                 // m
     Numbered<ColumnEndForces> forces;  // by base load condition
 };
 
@@ -31,14 +32,20 @@ struct ColumnElement {
 /// What the engineer is told about an element.
 struct ArchiveRemark {
     enum class Kind {
-        not_consecutive,    ///< it does not follow on from the last of its column, and is left out
         floors_not_rising,  ///< the segment that it ends is left out
         section_changes,    ///< the segment keeps the section of its base
+        spans_floors,       ///< the segment that it ends passes floors without a node on them
         bottom_discarded,   ///< that end lies between two floors
         top_discarded,
     };
     Kind kind;
     ColumnElement element;
+    int lowest_order = 0;  // of the storeys that a segment of kind `spans_floors` stands for
+
+    /// The engineer must see it in the error log too: the archive is not what the frame holds.
+    bool is_warning() const {
+        return kind != Kind::bottom_discarded && kind != Kind::top_discarded;
+    }
 };
 
 struct ColumnArchive {
@@ -46,6 +53,10 @@ struct ColumnArchive {
     std::vector<ArchiveRemark> remarks;
 };
 
+/// Whatever the numbering of the elements: each column line is taken from the ground up, by the
+/// heights of their ends, and the column lines in the order in which the elements first name them.
+/// A segment that passes floors without a node on them stands for each storey that it spans, with
+/// its own end forces at the ends of each.
 ColumnArchive archive_column_forces(const FrameModel& frame, const ElementResults& results);
 
 }  // namespace tirn

@@ -13,6 +13,8 @@ Program tirnstrc(Machine& machine, ChainState& state, FrameModel& frame) {
         const ColumnArchive archive =
             archive_column_forces(frame, read_element_results(machine.files, state, frame));
         print_column_archive(report, state, archive);
+        ErrorLog log(machine, state);
+        log_archive_warnings(log, archive);
         write_column_force_file(machine.files,
                                 state.data_folder + state.job_name + column_force_extension,
                                 archive.forces);

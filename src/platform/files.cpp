@@ -49,6 +49,15 @@ bool Files::exists(std::string_view path) const {
     return is_present(native) && !is_folder(native);
 }
 
+std::optional<std::int64_t> Files::modification_time(std::string_view path) const {
+    struct stat status {};
+    if (::stat(native_path(path).c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
+    return std::int64_t{status.st_mtim.tv_sec} * nanoseconds_per_second + status.st_mtim.tv_nsec;
+}
+
 void Files::check_folder(std::string_view folder) const {
     const auto native = native_path(folder);
     if (folder.empty() || !is_folder(native)) {

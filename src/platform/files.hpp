@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,8 @@ public:
     explicit Files(std::string start_folder = "") : start_folder_(std::move(start_folder)) {}
 
     bool exists(std::string_view path) const;
+    /// When the file's content last changed, in nanoseconds since 1970; nothing when it is missing.
+    std::optional<std::int64_t> modification_time(std::string_view path) const;
 
     /// Throws `path_not_found`, or the reason why the folder cannot be entered.
     void check_folder(std::string_view folder) const;

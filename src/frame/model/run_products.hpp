@@ -29,6 +29,9 @@ struct RunProducts {
     Numbered<int> diagonal_address;  // by equation, in the skyline store
     int skyline_term_count = 0;
     SolutionTable solution;
+    /// The base load conditions of the job, which its floor force file keeps: a calculation of a
+    /// job set for the deformability analysis solves only the first.
+    int job_condition_count = 0;
     /// The x [cm] of the connected floors: under the permanent loads, then under 1 kg on each.
     std::vector<double> floor_displacement_store;
     double moment_abs_max = 0;        // kgm
@@ -37,8 +40,8 @@ struct RunProducts {
 
     auto fields() {
         return std::tie(equations, equation_count, diagonal_address, skyline_term_count, solution,
-                        floor_displacement_store, moment_abs_max, shear_abs_max,
-                        displacement_abs_max);
+                        job_condition_count, floor_displacement_store, moment_abs_max,
+                        shear_abs_max, displacement_abs_max);
     }
 };
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "frame/run/archive/column_force_file.hpp"
@@ -56,10 +58,22 @@ protected:
         run(AnalysisChoice::deformability);
         return folder.read("relazioni/TIRN0001.DEF");
     }
+    /// As if job 1's floor matrix had been stored a second before the section library.
+    void change_library_after_matrix() const {
+        namespace fs = std::filesystem;
+        const fs::path data = fs::path(folder.path()) / "dati";
+        fs::last_write_time(data / "TIRN0001.MAT",
+                            fs::last_write_time(data / "TIRN.PRO") - std::chrono::seconds(1));
+    }
     FrameColumnForces archive() const {
         return read_column_force_file(machine.files, "dati/TIRN0001.PIL");
     }
 };
+
+/// A report up to its completion stamp, which tells the time.
+std::string without_stamp(const std::string& report) {
+    return report.substr(0, report.find("elaborazione completata"));
+}
 
 /// 3 m high on column line 4, with its head on floor 1.
 FrameBuilder cantilever() {
@@ -97,11 +111,46 @@ TEST_F(RunSteps, ACalculationReportsForcesAndReactionsAndIsStamped) {
     EXPECT_NEAR(simple_span.rotation_j / simple_span.rotation_i, -1, 1e-9);
 }
 
-TEST_F(RunSteps, AJobSetForDeformabilityIsCalculatedForItsFirstConditionOnly) {
-    auto job = cantilever().floor_force(1, 3, 1000);
+TEST_F(RunSteps, AJobSetForDeformabilityIsCalculatedForItsFirstConditionOnlyAndKeepsTheOthers) {
+    auto job = cantilever().floor_force(1, 2, 500).floor_force(1, 3, 1000);
     job.frame.calc_options.analysis = JobAnalysis::deformability;
-    EXPECT_THAT(calculate(job), Not(HasSubstr("cond. 2")));
-    EXPECT_EQ(stored_frame(folder, 1).load_condition_count, 1);
+    EXPECT_THAT(calculate(job),
+                AllOf(Not(HasSubstr("cond. 2")),
+                      HasSubstr("\nATTENZIONE : condizioni BASE di carico n. 2 , 3 non risolte "
+                                "(opzione 14 : analisi di deformabilita') !!!\n")));
+    Frame stored = stored_frame(folder, 1);
+    EXPECT_EQ(stored.load_condition_count, 3);
+
+    // The option changed as a correction changes it; the frame is otherwise as it was.
+    stored.calc_options.analysis = JobAnalysis::calculation;
+    write_frame_file(machine.files, state, "TIRN0001", stored);
+    run(AnalysisChoice::calculation);
+    const std::string all = folder.read("relazioni/TIRN0001.CAL");
+    EXPECT_THAT(all, AllOf(HasSubstr("cond. 3"), Not(HasSubstr("non risolte"))));
+    job.frame.calc_options.analysis = JobAnalysis::calculation;
+    EXPECT_EQ(without_stamp(all), without_stamp(calculate(job)));
+
+    auto two = cantilever().floor_force(1, 2, 500);
+    two.frame.calc_options.analysis = JobAnalysis::deformability;
+    EXPECT_THAT(calculate(two),
+                HasSubstr("\nATTENZIONE : condizione BASE di carico n. 2 non risolta "));
+}
+
+TEST_F(RunSteps, AVaryingLoadOnAKindThatTakesOnlyAUniformOneIsComputedUniformAndSaidSo) {
+    const auto portal = [](double qnj) {
+        auto job = cantilever();
+        job.node(6, 3).member(2, 3, ElementCode::beam(ElementKind::shear_deformable).number,
+                              profile_30x50);
+        return job.load(-1000, qnj).node(6, 0, fixed).column(4, 3);
+    };
+    const std::string uniform = calculate(portal(-1000));
+    EXPECT_THAT(folder.read("relazioni/TIRN0001.DAT"),
+                AllOf(HasSubstr("6.000  -1000  -1000"), Not(HasSubstr("qnj dato"))));
+    EXPECT_EQ(without_stamp(calculate(portal(-1500))), without_stamp(uniform));
+    EXPECT_THAT(folder.read("relazioni/TIRN0001.DAT"),
+                HasSubstr("  3.000     +0     +0     +0\n"
+                          "ATTENZIONE : asta n.   2 codice  4 : calcolata con qnj = qni (qnj dato  "
+                          "-1500)\n"));
 }
 
 TEST_F(RunSteps, AFrameWithoutEquationsHasItsFixedEndForces) {
@@ -169,9 +218,41 @@ TEST_F(RunSteps, ASecondDeformabilityRunOnlyPrintsTheStoredMatrix) {
 
     EXPECT_THAT(run(AnalysisChoice::deformability), ElementsAre(Program::tirnexpa));
     const std::string second = folder.read("relazioni/TIRN0001.DEF");
+    const std::string reuse = "\nMatrice di rigidezza gia' registrata nel file TIRN0001.MAT";
     EXPECT_THAT(second,
-                AllOf(HasSubstr("Matrice di rigidezza traslante"), Not(HasSubstr("completata"))));
-    EXPECT_THAT(first, HasSubstr(second));
+                AllOf(HasSubstr(reuse + " (non ricalcolata)\n"),
+                      HasSubstr("Matrice di rigidezza traslante"), Not(HasSubstr("completata"))));
+    EXPECT_THAT(first, HasSubstr(second.substr(second.find('\n', reuse.size()))));
+}
+
+TEST_F(RunSteps, AMatrixOlderThanTheSectionLibraryIsComputedAgain) {
+    analyse(cantilever());
+    const double stored = stored_frame(folder, 1).floor_matrix->stiffness(1, 1);
+    SectionLibrary library = frame.library;
+    library.materials[1].elastic_modulus /= 2;
+    write_section_library(machine.files, state, library);
+    change_library_after_matrix();
+
+    EXPECT_THAT(run(AnalysisChoice::deformability),
+                ElementsAre(Program::tirnsyst, Program::tirnexpa, Program::tirnupda));
+    EXPECT_THAT(folder.read("relazioni/TIRN0001.DEF"), Not(HasSubstr("gia' registrata")));
+    const double again = stored_frame(folder, 1).floor_matrix->stiffness(1, 1);
+    EXPECT_NEAR(again, stored / 2, 1e-9 * stored);
+
+    analyse(cantilever());
+    EXPECT_DOUBLE_EQ(stored_frame(folder, 1).floor_matrix->stiffness(1, 1), again);
+}
+
+TEST_F(RunSteps, AMatrixOlderThanTheSectionLibraryIsNotKeptBySaves) {
+    auto job = cantilever();
+    job.frame.floor_matrix.emplace(1).stiffness(1, 1) = 120900;
+    job.store(folder, 1);
+    EXPECT_TRUE(stored_frame(folder, 1).floor_matrix);
+    change_library_after_matrix();
+    const Frame read = stored_frame(folder, 1);
+    EXPECT_FALSE(read.floor_matrix);
+    write_frame_file(machine.files, state, "TIRN0002", read);
+    EXPECT_THAT(folder.read("dati/TIRN0002.MAT"), ::testing::StartsWith("0,"));
 }
 
 TEST_F(RunSteps, FloorTablesTooWideForThePaperAreCondensedOrListed) {

@@ -73,6 +73,7 @@ TEST_F(Tirnstam, TheDataReportListsEveryTable) {
              "   22        1943.00        28.50  2.540  :  IPE 200 ",
              "   17      30        39761        707   1.185\n",
              "  1      3       4       4       14       1    4.000   +100   +100     -5\n",
+             "\nATTENZIONE : asta n.   1 codice  4 : calcolata con qnj = qni (qnj dato   +300)\n",
              "    2     10         5.000     1.200          -             -\n",
              "    3      7     0.300      -        0.200      -       4.500\n",
              "    4     15     0.100    +0.200     0.400    +0.200    2.500\n",
@@ -82,6 +83,30 @@ TEST_F(Tirnstam, TheDataReportListsEveryTable) {
          }) {
         EXPECT_THAT(report(), HasSubstr(line));
     }
+}
+
+TEST_F(Tirnstam, APanelThatIsNotAsHighAsItsNodesIsPointedOut) {
+    struct Case {
+        double width, height, right_head;
+        const char* sides;  // or nothing
+    };
+    for (const auto [width, height, right_head, sides] : {
+             Case{5, 3, 3, nullptr},
+             {4.2, 3.0004, 3, nullptr},  // a wall narrower than its bay, as it may well be
+             {5, 3.2, 3, "             is-js =  +3.000 m   id-jd =  +3.000 m\n"},
+             {5, 3, 3.5, "             is-js =  +3.000 m   id-jd =  +3.500 m\n"},
+         }) {
+        auto job = regular_frame(1, 1).panel({1, 2, 3, 4}, width, height, profile_30x50);
+        job.frame.nodes[4].y = right_head;
+        state.run_mode = RunMode::print_only;
+        run(job);
+        if (sides) {
+            EXPECT_THAT(report(), HasSubstr(" diversa da quella dei nodi\n" + std::string(sides)));
+        } else {
+            EXPECT_THAT(report(), Not(HasSubstr("pannello n.")));
+        }
+    }
+    EXPECT_EQ(state.error_count, 0);
 }
 
 TEST_F(Tirnstam, EachInputErrorIsReportedLoggedAndCountedOnce) {

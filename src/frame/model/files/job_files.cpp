@@ -6,6 +6,7 @@
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/model/files/record_items.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "platform/error.hpp"
 #include "platform/text.hpp"
 #include "shared/chain/chain_state.hpp"
@@ -104,6 +105,15 @@ void delete_files_except(const Files& files, const Configuration& folders,
     }
 }
 
+/// A floor stiffness computed before the materials or profiles last changed no longer holds. Within
+/// one tick of the clock the two files cannot be told apart, and the matrix is taken as it is.
+bool predates_section_library(const Files& files, const Configuration& folders,
+                              const std::string& matrix_path) {
+    const auto library_time = files.modification_time(section_library_path(folders));
+    const auto matrix_time = files.modification_time(matrix_path);
+    return library_time && matrix_time && *library_time > *matrix_time;
+}
+
 }  // namespace
 
 std::string frame_file_name(int job) {
@@ -164,10 +174,13 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
     frame.load_condition_count = forces.load_condition_count;
     frame.floors = std::move(forces.floors);
 
-    FloorMatrixFile stiffness = read_floor_matrix_file(files, path + floor_matrix_extension);
+    const std::string matrix_path = path + floor_matrix_extension;
+    FloorMatrixFile stiffness = read_floor_matrix_file(files, matrix_path);
     frame.plan = stiffness.plan;
     frame.floors.resize(stiffness.floor_count);
-    frame.floor_matrix = std::move(stiffness.matrix);
+    if (!predates_section_library(files, folders, matrix_path)) {
+        frame.floor_matrix = std::move(stiffness.matrix);
+    }
     return frame;
 }
 

@@ -29,7 +29,8 @@ bool frame_job_exists(const Files& files, const Configuration& folders, std::str
 Frame read_frame_data(const Files& files, std::string_view path);
 
 /// Reads the three files. One that is missing or damaged throws an `Error` that names it; a frame
-/// that is only incomplete is read as it is.
+/// that is only incomplete is read as it is. A floor matrix older than the section library is left
+/// out, so that the next deformability analysis computes it again and the next save drops it.
 Frame read_frame_file(const Files& files, const Configuration& folders, std::string_view job_name);
 
 /// Replaces the three files, and only then deletes the job's older results. If the writing fails,

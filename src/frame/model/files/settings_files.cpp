@@ -50,6 +50,10 @@ void write_profile(RecordWriter& writer, const Profile& profile) {
 
 }  // namespace
 
+std::string section_library_path(const Configuration& folders) {
+    return folders.data_folder + section_library_name;
+}
+
 DesignDefaults read_design_defaults(const Files& files, const Configuration& folders) {
     RecordReader reader(files, folders.data_folder + design_defaults_name);
     DesignDefaults defaults;
@@ -109,7 +113,7 @@ void write_print_options(const Files& files, const ChainState& state) {
 }
 
 SectionLibrary read_section_library(const Files& files, const Configuration& folders) {
-    RecordReader reader(files, folders.data_folder + section_library_name);
+    RecordReader reader(files, section_library_path(folders));
     SectionLibrary library;
     for (Material& material : library.materials) {
         material = {reader.real(), reader.real()};
@@ -139,7 +143,7 @@ void write_section_library(const Files& files, const Configuration& folders,
     for (const int number : numbers) {
         writer.record(library.profile(number).label);
     }
-    files.write(folders.data_folder + section_library_name, writer.bytes());
+    files.write(section_library_path(folders), writer.bytes());
 }
 
 }  // namespace tirn

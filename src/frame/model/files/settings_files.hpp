@@ -37,6 +37,7 @@ void read_print_options(const Files& files, ChainState& state);
 void write_print_options(const Files& files, const ChainState& state);
 
 /// TIRN.PRO
+std::string section_library_path(const Configuration& folders);
 SectionLibrary read_section_library(const Files& files, const Configuration& folders);
 void write_section_library(const Files& files, const Configuration& folders,
                            const SectionLibrary& library);

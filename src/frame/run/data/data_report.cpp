@@ -1,6 +1,8 @@
 #include "frame/run/data/data_report.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "frame/run/data/library_use.hpp"
@@ -82,7 +84,18 @@ void print_nodes(TextOutput& report, const Frame& frame,
     }
 }
 
-void print_members(TextOutput& report, const Frame& frame) {
+/// The kinds that take a uniform load only are computed with qni all along.
+void print_evened_loads(TextOutput& report, const Frame& frame,
+                        const std::vector<EvenedLoad>& evened_loads) {
+    for (const auto [number, given_qnj] : evened_loads) {
+        report.line(
+            "ATTENZIONE : asta n. ### codice ## : calcolata con qnj = qni (qnj dato +#####)",
+            number, frame.members[number].code.number, given_qnj);
+    }
+}
+
+void print_members(TextOutput& report, const Frame& frame,
+                   const std::vector<EvenedLoad>& evened_loads) {
     if (frame.members.empty()) {
         return;
     }
@@ -96,6 +109,7 @@ void print_members(TextOutput& report, const Frame& frame) {
                     member.material, member_geometry(frame, member).length, member.load.qni,
                     member.load.qnj, member.load.qt);
     }
+    print_evened_loads(report, frame, evened_loads);
 }
 
 bool is_winkler(const Member& member) {
@@ -154,6 +168,28 @@ void print_end_zones(TextOutput& report, const Frame& frame,
     }
 }
 
+/// m. Heights are typed to the millimetre, like the coordinates of the nodes.
+constexpr double height_tolerance = 0.001 - 1e-9;
+
+/// The panel's stiffness follows its own height, which a slip of typing may have set apart from
+/// the nodes that it joins. Its width may be less than its bay on purpose.
+void print_panel_height_check(TextOutput& report, const Frame& frame, int number) {
+    const auto [is, id, js, jd] = frame.panels[number].corners;
+    if (!std::ranges::all_of(frame.panels[number].corners.all(),
+                             [&](int node) { return frame.nodes.has(node); })) {
+        return;
+    }
+    const double left = frame.nodes[js].y - frame.nodes[is].y;
+    const double right = frame.nodes[jd].y - frame.nodes[id].y;
+    const double height = frame.panels[number].height;
+    if (std::abs(left - height) < height_tolerance && std::abs(right - height) < height_tolerance) {
+        return;
+    }
+    report.line("ATTENZIONE : pannello n. ### di altezza H =###.### m diversa da quella dei nodi",
+                number, height);
+    report.line("             is-js =+###.### m   id-jd =+###.### m", left, right);
+}
+
 void print_panels(TextOutput& report, const Frame& frame) {
     if (frame.panels.empty()) {
         return;
@@ -166,6 +202,9 @@ void print_panels(TextOutput& report, const Frame& frame) {
         report.line("  ###      ###      ##   ###.###  ###.### ### ### ### ### +###### +######",
                     number, panel.profile, panel.material, panel.height, panel.width, is, id, js,
                     jd, panel.load.qx, panel.load.qy);
+    }
+    for (const int number : frame.panels.numbers()) {
+        print_panel_height_check(report, frame, number);
     }
 }
 
@@ -206,11 +245,12 @@ void print_bracing_orientation(TextOutput& report, const PlanLine& plan) {
 
 void print_input_tables(TextOutput& report, const FrameModel& frame,
                         const std::optional<NodeOrder>& new_order,
+                        const std::vector<EvenedLoad>& evened_loads,
                         const std::function<void(int)>& after_end_zones) {
     print_materials(report, frame);
     print_nodes(report, frame, new_order);
     print_profile_tables(report, frame.library, profiles_in_use(frame));
-    print_members(report, frame);
+    print_members(report, frame, evened_loads);
     print_subgrades(report, frame);
     print_end_zones(report, frame, after_end_zones);
     print_panels(report, frame);

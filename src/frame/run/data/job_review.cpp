@@ -87,11 +87,11 @@ std::optional<FrameMatrices> review_job(TextOutput& report, InputErrors& errors,
     const auto new_order =
         has_layout && calculates ? review_equations(report, errors, frame) : std::nullopt;
 
-    prepare_elements(frame);
+    const std::vector<EvenedLoad> evened_loads = prepare_elements(frame);
     check_profiles(errors, frame);
     const auto check_zones = [&](int member) { check_end_zones(errors, frame, member); };
     if (prints_input_tables(state, stored_analysis_type, frame.analysis_type)) {
-        print_input_tables(report, frame, new_order, check_zones);
+        print_input_tables(report, frame, new_order, evened_loads, check_zones);
     } else {
         for (const int member : frame.members.numbers()) {
             check_zones(member);

@@ -69,15 +69,19 @@ double element_length(double metres) {
     return std::floor(metres * 100'000 + 0.5) / 1000;
 }
 
-void prepare_elements(Frame& frame) {
-    for (Member& member : frame.members) {
-        if (takes_uniform_load_only(member)) {
+std::vector<EvenedLoad> prepare_elements(Frame& frame) {
+    std::vector<EvenedLoad> evened;
+    for (const int number : frame.members.numbers()) {
+        Member& member = frame.members[number];
+        if (takes_uniform_load_only(member) && member.load.qnj != member.load.qni) {
+            evened.push_back({number, member.load.qnj});
             member.load.qnj = member.load.qni;
         }
         if (!member.tangential_subgrade.is_active()) {
             member.tangential_subgrade = {};
         }
     }
+    return evened;
 }
 
 MemberProperties member_properties(const FrameModel& frame, const Member& member) {

@@ -53,11 +53,14 @@ Program compute_floor_matrix(Machine& machine, ChainState& state, FrameModel& fr
     return Program::tirnupda;
 }
 
-/// Nothing is computed, so the job ends here without a stamp.
+/// The matrix of an earlier run, which TIRNSTAM found newer than the section library. Nothing is
+/// computed, so the job ends here without a stamp.
 Program print_stored_matrix(Machine& machine, ChainState& state, const Frame& frame,
                             Report& report) {
     const auto stored = read_floor_matrix_file(machine.files, floor_matrix_path(state)).matrix;
     if (stored && stored->floor_count() == frame.floor_count()) {
+        report.lines({"", "Matrice di rigidezza gia' registrata nel file " + state.job_name +
+                              floor_matrix_extension + " (non ricalcolata)"});
         FloorReport(report, state, frame).print_stiffness(from_floor_matrix(frame, *stored));
     } else {
         report.line("Attenzione : irregolarita' nella matrice di rigidezza del file " +

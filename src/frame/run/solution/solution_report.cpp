@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "frame/run/forces/node_displacements.hpp"
 #include "frame/run/solution/frame_system.hpp"
@@ -70,6 +71,21 @@ void print_extreme_terms(TextOutput& report, const SkylineMatrix& stiffness) {
     report.line("massimo termine = +#.##########^^^^^ minimo termine = +#.##########^^^^^",
                 terms.empty() ? 0 : std::ranges::max(terms),
                 terms.empty() ? 0 : std::ranges::min(terms));
+}
+
+void print_unsolved_conditions(TextOutput& report, int first, int last) {
+    if (last < first) {
+        return;
+    }
+    std::string numbers = std::to_string(first);
+    for (const int condition : Range{first + 1, last}) {
+        numbers += " , " + std::to_string(condition);
+    }
+    report.line();
+    report.line((first == last
+                     ? "ATTENZIONE : condizione BASE di carico n. " + numbers + " non risolta"
+                     : "ATTENZIONE : condizioni BASE di carico n. " + numbers + " non risolte") +
+                " (opzione 14 : analisi di deformabilita') !!!");
 }
 
 void print_base_displacements(TextOutput& report, const RunProducts& run) {

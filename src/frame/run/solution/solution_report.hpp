@@ -10,6 +10,9 @@ namespace tirn {
 void print_system_size(TextOutput& report, const SkylineMatrix& stiffness);
 void print_extreme_terms(TextOutput& report, const SkylineMatrix& stiffness);
 
+/// The conditions from `first` to `last` that were left out, if there are any.
+void print_unsolved_conditions(TextOutput& report, int first, int last);
+
 /// The node displacements of each base load condition of a calculation.
 void print_base_displacements(TextOutput& report, const RunProducts& run);
 

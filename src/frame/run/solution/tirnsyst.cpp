@@ -18,7 +18,8 @@ Program refuse_matrix(Machine& machine, ChainState& state, Report& report,
     return abandon_job(machine, state);
 }
 
-/// A job that is itself set for the deformability analysis has its first condition only.
+/// A job that is itself set for the deformability analysis has its first condition only; the later
+/// steps see no other.
 int conditions_to_solve(const Frame& frame) {
     const bool first_only = frame.calc_options.analysis == JobAnalysis::deformability;
     return first_only ? 1 : std::max(frame.load_condition_count, 1);
@@ -47,7 +48,10 @@ Program solve_frame(Machine& machine, ChainState& state, FrameModel& frame, Repo
         frame.run.floor_displacement_store = floor_displacement_store(frame, cases);
         return connected_floors(frame).empty() ? abandon_job(machine, state) : Program::tirnexpa;
     }
+    frame.run.job_condition_count = frame.load_condition_count;
     frame.load_condition_count = conditions_to_solve(frame);
+    print_unsolved_conditions(report, frame.load_condition_count + 1,
+                              frame.run.job_condition_count);
     frame.run.solution = solve_base_conditions(frame, *factor, permanent);
     if (state.print_options.displacements) {
         print_base_displacements(report, frame.run);

@@ -93,6 +93,36 @@ TEST_F(Mesher, RestrainsTheNodesThatAnAlignmentHas) {
     expect_shown({"vi sono solo  2 nodi", "non esiste tale allineamento"});
 }
 
+TEST_F(Mesher, UndoingRestraintsGivesBackTheEarlierOnes) {
+    const Frame before =
+        FrameBuilder().node(0, 0, fixed).node(5, 0, pinned).node(10, 0).node(0, 3).frame;
+    mesh.frame = before;
+    type("21\n3\n1.01\n " "8"  // the feet given a wrong code, and that taken back
+         "44\n1.01\n " "8"       // the same for one node
+         "0");
+    generate_restraints(dialog, mesh);
+    EXPECT_EQ(mesh.frame, before);
+}
+
+TEST_F(Mesher, AMultipleRepetitionLeavesOutTheAlignmentItRepeats) {
+    mesh.target.nodes = 12;
+    type("12\n3\n " "61\n3\n " "0S");
+    EXPECT_FALSE(generate_nodes(dialog, mesh));
+
+    // The same nodes as one command on each vertical line.
+    std::vector<Point> places;
+    for (const Node& node : mesh.frame.nodes) {
+        places.push_back({node.x, node.y});
+    }
+    std::vector<Point> expected;
+    for (const double x : {5, 0, 10}) {
+        for (const double y : {0, 3, 6}) {
+            expected.push_back({x, y});
+        }
+    }
+    EXPECT_EQ(places, expected);
+}
+
 TEST_F(Mesher, MakesNoMoreMembersThanTheTargetAndAsksWhatTheyLack) {
     FrameBuilder expected = FrameBuilder().node(0, 0).node(5, 0).node(0, 3).node(5, 3);
     mesh.frame = expected.frame;

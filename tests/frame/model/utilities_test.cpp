@@ -195,6 +195,19 @@ TEST_F(Utilities, SplitsEveryMemberAskedAndKeepsTheRigidEndsOutside) {
     EXPECT_EQ(frame, expected.frame);
 }
 
+TEST_F(Utilities, RefusesToSplitAnAxialBarAndGoesOnWithTheNextPlace) {
+    FrameBuilder portal = analysed_portal();
+    portal.member(1, 4, ElementCode::beam(ElementKind::axial_bar).number, profile_30x30);
+    const Frame frame = transformed(portal, "13" "2\n1\n4\n3\n4\n" " "
+                                            "2.5\n3\n0\n0\n1\n1\n0\n0\n0\n" "0");
+
+    FrameBuilder expected = regular_frame(1, 1).node(2.5, 3).on_floor(1);
+    expected.frame.members.resize(2);
+    expected.beam(3, 5).load(2000).beam(5, 4).load(2000).member(1, 4, 6, profile_30x30);
+    EXPECT_EQ(frame, expected.frame);
+    EXPECT_THAT(transcript(), HasSubstr("l'asta n. 4  e' una biella : il nuovo nodo sarebbe labile"));
+}
+
 TEST_F(Utilities, AddsFindsAndDeletesElements) {
     const Frame frame = transformed(
         analysed_portal(),

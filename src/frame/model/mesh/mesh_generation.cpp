@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace tirn {
 namespace {
@@ -53,10 +54,11 @@ Generated generate_restraints_along(Frame& frame, const MeshGrid& grid, GridComm
                                     RestraintCode restraint) {
     std::vector<int> nodes = nodes_along(frame, grid, command);
     nodes.resize(std::min<std::size_t>(nodes.size(), command.count));
+    Generated generated;
     for (const int node : nodes) {
-        frame.nodes[node].restraint = restraint;
+        generated.restrained_nodes.push_back(restrain(frame, node, restraint));
     }
-    return {.restrained_nodes = nodes};
+    return generated;
 }
 
 Generated generate_members_along(Frame& frame, const MeshGrid& grid, GridCommand command,
@@ -71,9 +73,16 @@ Generated generate_members_along(Frame& frame, const MeshGrid& grid, GridCommand
     return {.members = count};
 }
 
+Restraining restrain(Frame& frame, int node, RestraintCode restraint) {
+    const Restraining change{node, frame.nodes[node].restraint};
+    frame.nodes[node].restraint = restraint;
+    return change;
+}
+
 void undo_last_command(Frame& frame, const Generated& generated) {
-    for (const int node : generated.restrained_nodes) {
-        frame.nodes[node].restraint = {};
+    // Backwards, for a node that the command restrained twice.
+    for (const auto& [node, earlier] : std::views::reverse(generated.restrained_nodes)) {
+        frame.nodes[node].restraint = earlier;
     }
     frame.members.resize(frame.member_count() - generated.members);
     frame.nodes.resize(frame.node_count() - generated.nodes);

@@ -17,11 +17,19 @@ struct GridCommand {
     int count = 0;
 };
 
+/// A node given a restraint, and the restraint that it had before.
+struct Restraining {
+    int node = 0;
+    RestraintCode earlier{};
+
+    friend bool operator==(Restraining, Restraining) = default;
+};
+
 /// What one command, with all its alignments, has made.
 struct Generated {
     int nodes = 0;
     int members = 0;
-    std::vector<int> restrained_nodes{};
+    std::vector<Restraining> restrained_nodes{};  // in the order in which they were given
 
     void add(const Generated& more);
 };
@@ -38,7 +46,10 @@ Generated generate_restraints_along(Frame& frame, const MeshGrid& grid, GridComm
 Generated generate_members_along(Frame& frame, const MeshGrid& grid, GridCommand command,
                                  Member pattern);
 
-/// Takes back the latest command. The nodes that it restrained are left free.
+/// Gives a node a restraint, and says what it had.
+Restraining restrain(Frame& frame, int node, RestraintCode restraint);
+
+/// Takes back the latest command. The nodes that it restrained get back their earlier restraints.
 void undo_last_command(Frame& frame, const Generated& generated);
 
 }  // namespace tirn

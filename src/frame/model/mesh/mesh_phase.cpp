@@ -1,7 +1,6 @@
 #include "frame/model/mesh/mesh_phase.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "frame/model/mesh/grid_input.hpp"
@@ -45,7 +44,7 @@ bool MeshPhase::take_command() {
     const auto ask_and_run = [&](Sweep sweep) {
         dialog_.clear();
         if (const auto command = ask_command(sweep)) {
-            run_on_alignments(*command, command->alignment, command->alignment);
+            run_on_alignments(*command, {command->alignment});
         }
     };
     switch (read_command_key()) {
@@ -172,21 +171,20 @@ bool MeshPhase::check_crossings(Sweep sweep, int alignment) {
     return false;
 }
 
-void MeshPhase::run_on_alignments(GridCommand command, int from, int to) {
-    for (const int alignment : Range{std::min(from, to), std::max(from, to)}) {
+void MeshPhase::run_on_alignments(GridCommand command, const std::vector<int>& alignments) {
+    for (const int alignment : alignments) {
         if (!check_crossings(command.sweep, alignment)) {
             return;
         }
     }
-    const int step = to < from ? -1 : 1;
     Generated generated;
-    for (int alignment = from; alignment != to + step; alignment += step) {
+    for (const int alignment : alignments) {
         command.alignment = alignment;
         generated.add(generate(command));
     }
     repeatable_ = command;
     undoable_ = generated;
-    show_outcome(generated, (std::abs(to - from) + 1) * command.count);
+    show_outcome(generated, static_cast<int>(alignments.size()) * command.count);
 }
 
 void MeshPhase::show_outcome(const Generated&, int) {
@@ -212,7 +210,7 @@ void MeshPhase::repeat_last_command() {
     show_last_command();
     const int alignment =
         ask_other_alignment(plain("su quale allineamento vuoi ripetere l'operazione "));
-    run_on_alignments(*repeatable_, alignment, alignment);
+    run_on_alignments(*repeatable_, {alignment});
 }
 
 void MeshPhase::multi_repeat_last_command() {
@@ -220,8 +218,16 @@ void MeshPhase::multi_repeat_last_command() {
     const int from =
         ask_other_alignment(plain("vuoi ripetere questa operazione a partire dall'allineamento "));
     const int to = ask_other_alignment(plain("per finire con l'allineamento "));
-    if (has_room_for((std::abs(to - from) + 1) * repeatable_->count)) {
-        run_on_alignments(*repeatable_, from, to);
+    // The alignment of the last command has had its items already.
+    std::vector<int> alignments;
+    const int step = to < from ? -1 : 1;
+    for (int alignment = from; alignment != to + step; alignment += step) {
+        if (alignment != repeatable_->alignment) {
+            alignments.push_back(alignment);
+        }
+    }
+    if (has_room_for(static_cast<int>(alignments.size()) * repeatable_->count)) {
+        run_on_alignments(*repeatable_, alignments);
     } else {
         warn_and_pause(dialog_, "ATTENZIONE : cosi' si superano i limiti prefissati !!!");
     }

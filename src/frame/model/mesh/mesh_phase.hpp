@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/model/mesh/mesh.hpp"
 #include "frame/model/mesh/mesh_generation.hpp"
@@ -64,7 +65,7 @@ private:
     int read_command_key();
     bool has_room_for(int count) const { return room().value_or(count) >= count; }
     bool check_crossings(Sweep sweep, int alignment);
-    void run_on_alignments(GridCommand command, int from, int to);
+    void run_on_alignments(GridCommand command, const std::vector<int>& alignments);
     void show_last_command();
     int ask_other_alignment(const Prompt& prompt);
     void repeat_last_command();

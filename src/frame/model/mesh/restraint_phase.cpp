@@ -50,8 +50,7 @@ private:
     Generated ask_single_item() override {
         const int node = dialog_.ask_integer(plain("Nodo numero "), mesh_.frame.nodes.numbers());
         dialog_.lines({"", "nodo n." + free_form(node) + " :"});
-        mesh_.frame.nodes[node].restraint = ask_code();
-        return {.restrained_nodes = {node}};
+        return {.restrained_nodes = {restrain(mesh_.frame, node, ask_code())}};
     }
 
     std::optional<int> room() const override { return std::nullopt; }

@@ -95,11 +95,23 @@ void delete_member(Frame& frame, int number) {
     frame.mark_structure_changed();
 }
 
+bool can_be_split(const Member& member) {
+    return member.kind() != ElementKind::axial_bar;
+}
+
 void split_member(Frame& frame, int number, int node) {
     Member& first = frame.members[number];
     Member second = first;
     first.node_j = second.node_i = node;
     first.offset_j = second.offset_i = {};
+    // A hinge stays at the end where it was; the new node joins the halves rigidly.
+    const ElementCode plain = first.is_column() ? ElementCode::column(ElementKind::plain)
+                                                : ElementCode::beam(ElementKind::plain);
+    if (first.kind() == ElementKind::hinge_at_j) {
+        first.code = plain;
+    } else if (first.kind() == ElementKind::hinge_at_i) {
+        second.code = plain;
+    }
     insert_member(frame, number + 1, second);
 }
 

@@ -36,8 +36,10 @@ int change_column_code(Frame& frame, int old_line, int new_line);
 /// The members from `number` on move up by one.
 void insert_member(Frame& frame, int number, const Member& member);
 void delete_member(Frame& frame, int number);
+/// Not an axial bar, whose two halves would leave the new node without any stiffness across them.
+bool can_be_split(const Member& member);
 /// The member now ends at `node`, and a copy of it, next in number, goes on from there. The copy
-/// has the same code and loads; rigid and eccentric pieces stay at the outer ends.
+/// has the same code and loads; rigid and eccentric pieces and hinges stay at the outer ends.
 void split_member(Frame& frame, int number, int node);
 
 void add_panel(Frame& frame, const Panel& panel);

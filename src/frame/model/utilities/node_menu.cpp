@@ -126,6 +126,11 @@ void insert_node_between(Dialog& dialog, Frame& frame, NodePair place) {
         dialog.line("ATTENZIONE : vi sono " + free_form(members.size()) +
                     " aste congiungenti i nodi " + place.text() + " !!!!!");
         dialog.wait_any_key();
+    } else if (!can_be_split(frame.members[members.front()])) {
+        dialog.beep();
+        dialog.line("ATTENZIONE : l'asta n." + free_form(members.front()) +
+                    " e' una biella : il nuovo nodo sarebbe labile !!!!!");
+        dialog.wait_any_key();
     } else if (allows_elements(dialog, frame, 1)) {
         const Member& member = frame.members[members.front()];
         dialog.lines({"", "nodo n." + next_node_text(frame) + " fra i nodi " +

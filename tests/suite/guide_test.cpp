@@ -14,16 +14,21 @@
 namespace tirn::testing {
 namespace {
 
-/// The text of a chapter, from its heading to the next one of the same level.
+/// The text of a chapter, from its heading to the next heading of its level or a higher one.
 std::string chapter(const std::string& guide, const std::string& heading) {
     const auto start = guide.find("\n" + heading + "\n");
     if (start == std::string::npos) {
         ADD_FAILURE() << "the guide has no chapter " << heading;
         return "";
     }
-    const std::string level = heading.substr(0, heading.find(' ') + 1);
-    const auto end = guide.find("\n" + level, start + heading.size() + 1);
-    return guide.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const auto level = heading.find(' ');
+    for (auto end = guide.find("\n#", start + 1); end != std::string::npos;
+         end = guide.find("\n#", end + 1)) {
+        if (guide.find_first_not_of('#', end + 1) - (end + 1) <= level) {
+            return guide.substr(start, end - start);
+        }
+    }
+    return guide.substr(start);
 }
 
 /// What a file of keys holds for one cell of a table: function keys by their digit, Enter as a
@@ -140,6 +145,39 @@ TEST_F(Guide, TheBeamGivesWhatItPromises) {
     EXPECT_EQ(moment, std::stod(promised[0]));
     // Both spans loaded, by the three-moment equation: -w (L1^3 + L2^3) / (8 (L1 + L2)).
     EXPECT_NEAR(moment, -(2000 + 800) * (125 + 64) / (8.0 * 9), 0.5);
+}
+
+TEST_F(Guide, ReversibleForcesGoBeyondTheFirstDistribution) {
+    const std::string text = chapter(guide, "### Forze orizzontali che si invertono");
+    follow("TIRNGOGO", keys_of_tables(text));
+    const auto promised =
+        figures(text, R"(condizione 1 dà (\d+) kg a ciascun piede; nella\s+`cond. 2` ritrovi le )"
+                      R"(reazioni verticali di (\d+) e (\d+) kg)");
+    ASSERT_EQ(promised.size(), 3U);
+    const auto reactions = table_rows(folder.read("relazioni/TIRN0102.CAL"), 3, "Ry  [kg]");
+    ASSERT_EQ(reactions.size(), 2U);  // the two feet, each in conditions 1, 1+2 and 1-2
+    const double first = std::stod(promised[0]);
+    EXPECT_EQ(reactions[0], (Row{first, std::stod(promised[1]), std::stod(promised[2])}));
+    EXPECT_EQ(reactions[1], (Row{first, std::stod(promised[2]), std::stod(promised[1])}));
+    EXPECT_EQ(2 * first, 3000 * 6);
+}
+
+TEST_F(Guide, TheTSectionIsAskedAndPrintedAsItSays) {
+    const std::string text = chapter(guide, "### Una sezione a T");
+    follow("VEX-RADU", keys_of_tables(text));
+    const auto promised = figures(text, R"(l'inerzia della sezione a T,\s+(\d+) cm)");
+    ASSERT_EQ(promised.size(), 1U);
+    // span, length, b, B, s, H, inertia, g, q
+    const auto spans = table_rows(folder.read("dati/VEX-0003.REL"), 9);
+    ASSERT_EQ(spans.size(), 2U);
+    for (const Row& span : spans) {
+        EXPECT_EQ(Row(span.begin() + 2, span.begin() + 6), (Row{10, 50, 4, 24}));
+        EXPECT_EQ(span[6], std::stod(promised[0]));
+    }
+    // A flange of 50 x 4 over a web of 10 x 20: centroid 8 cm below the top.
+    const double inertia =
+        50 * 4 * 4 * 4 / 12.0 + 200 * 6 * 6 + 10 * 20 * 20 * 20 / 12.0 + 200 * 6 * 6;
+    EXPECT_NEAR(std::stod(promised[0]), inertia, 0.5);
 }
 
 TEST_F(Guide, TheBuildingGivesWhatItPromises) {

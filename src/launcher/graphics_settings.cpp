@@ -24,15 +24,6 @@ double calibrated_aspect(const GraphicsRow& mode, double ratio) {
     return mode.aspect_nominal * ratio + 1e-9;
 }
 
-/// Tells the user when the table has no graphics mode to work on.
-bool has_graphics_modes(Launcher& launcher) {
-    const bool none = launcher.state.video_table.modes.empty();
-    if (none) {
-        launcher.dialog.show_notice("La configurazione non ha schermi grafici");
-    }
-    return !none;
-}
-
 void print_test_box(Launcher& launcher, std::string_view caption, Point corner) {
     Dialog& dialog = launcher.dialog;
     Machine& machine = dialog.machine();
@@ -47,9 +38,6 @@ void print_test_box(Launcher& launcher, std::string_view caption, Point corner) 
 }  // namespace
 
 bool edit_graphics_mode(Launcher& launcher) {
-    if (!has_graphics_modes(launcher)) {
-        return false;
-    }
     Dialog& dialog = launcher.dialog;
     VideoTable& table = launcher.state.video_table;
 
@@ -70,9 +58,6 @@ bool edit_graphics_mode(Launcher& launcher) {
 }
 
 bool calibrate_proportions(Launcher& launcher) {
-    if (!has_graphics_modes(launcher)) {
-        return false;
-    }
     constexpr double side = 300;  // pixels across
     Dialog& dialog = launcher.dialog;
     GraphicsRow mode = launcher.state.graphics();

@@ -88,13 +88,17 @@ TEST_F(LauncherTest, NoHandOverWithAFolderThatIsMissing) {
     EXPECT_EQ(state.report_folder, "temp\\");
 }
 
-TEST_F(LauncherTest, ATableWithoutGraphicsModesLeavesNothingToChoose) {
-    auto text_only = stored();
-    text_only.video_table.modes.clear();
-    write_configuration(folder.files(), Package::frames, text_only);
+TEST_F(LauncherTest, AnActiveModeThatCannotBeShownIsReplacedAndCanBeChanged) {
+    auto old = stored();
+    old.video_table.modes[1].screen_mode = 13;
+    old.video_table.active = 1;
+    write_configuration(folder.files(), Package::frames, old);
 
-    EXPECT_EQ(start("83601"), Program::tirnauto);
-    EXPECT_THAT(transcript(), HasSubstr("non ha schermi grafici"));
+    EXPECT_EQ(start(" 83S9\n0S0"), Program::none);
+    EXPECT_THAT(transcript(), HasSubstr("lo schermo grafico N. 13 di TIRN.SIS non e' disponibile"));
+    EXPECT_THAT(transcript(), HasSubstr("si usa lo schermo grafico N. 9 "));
+    EXPECT_THAT(transcript(), HasSubstr("attualmente attivo è il N.  9 "));
+    EXPECT_EQ(stored().graphics().screen_mode, 9);
 }
 
 TEST_F(LauncherTest, TheBeamLauncherAsksAgainUnlessSomethingChanged) {

@@ -60,19 +60,64 @@ TEST(Records, ADamagedItemNamesFileAndLine) {
     }
 }
 
-TEST(ConfigurationFile, IsRefusedByNameWhenShortOrOutOfRange) {
+TEST(ConfigurationFile, IsRefusedWithTheLineAtFault) {
     const WorkFolder folder;
     const auto sound = folder.read("TIRN.SIS");
     const auto with = [&](std::string_view old_text, std::string_view new_text) {
         return std::string(sound).replace(sound.find(old_text), old_text.size(), new_text);
     };
-    for (const auto& text :
-         {sound.substr(0, sound.size() - 20), with(",4,10", ",7,10"), with(",4,10", ",4,11"),
-          with(",2,2,4", ",2,3,4"), with("-12", "-11"), with("\n180\n", "\n0\n")}) {
+    const struct {
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {sound.substr(0, sound.size() - 20), "file incompleto : TIRN.SIS"},
+        {with(",\"relazioni\"", ""), "TIRN.SIS, riga 1 (dati mancanti)"},
+        {with(",4,10", ""), "TIRN.SIS, riga 2 (dati mancanti)"},
+        {with(",4,10", ",7,10"), "TIRN.SIS, riga 2 (valore fuori"},
+        {with(",4,10", ",1,10"), "TIRN.SIS, riga 2 (tabella video senza schermi grafici"},
+        {with(",4,10", ",4,11"), "TIRN.SIS, riga 2 (valore fuori"},
+        {with(",2,2,4", ",2,3,4"), "TIRN.SIS, riga 2 (valore fuori"},
+        {with("-12", "-14"), "TIRN.SIS, riga 33 (valore fuori"},
+        {with("\n180\n", "\n0\n"), "TIRN.SIS, riga 19 (valore fuori"},
+    };
+    for (const auto& [text, fault] : cases) {
         folder.write("TIRN.SIS", text);
         EXPECT_THAT([&] { read_configuration(folder.files(), Package::frames); },
-                    ThrowsMessage<Error>(HasSubstr("TIRN.SIS")));
+                    ThrowsMessage<Error>(HasSubstr(fault)));
     }
+}
+
+TEST(ConfigurationFile, AnActiveModeThatTheScreenLacksGivesWayToTheNearest) {
+    const auto table_of = [](std::initializer_list<GraphicsRow> rows) {
+        VideoTable table;
+        for (const GraphicsRow& row : rows) {
+            table.modes.push_back(row);
+        }
+        return table;
+    };
+    const GraphicsRow ega{9, 25, 80, 1333, 640, 350, 180, 1333};
+    const GraphicsRow vga{12, 30, 80, 1333, 640, 480, 180, 1333};
+    const GraphicsRow coarse{13, 25, 40, 1333, 320, 200, 150, 1400};
+    const GraphicsRow mono{11, 30, 80, 1333, 640, 480, 200, 1300};
+
+    auto table = table_of({ega, vga, coarse});
+    table.active = 3;
+    EXPECT_EQ(make_active_mode_drawable(table)->shown, 9);
+    EXPECT_EQ(table.active, 1);
+
+    table = table_of({coarse});
+    EXPECT_EQ(make_active_mode_drawable(table)->named, 13);
+    const GraphicsRow& shown = table.modes[1];
+    EXPECT_EQ((std::tuple{shown.screen_mode, shown.pixels_x, shown.pixels_y, shown.text_columns}),
+              (std::tuple{2, 640, 200, 80}));
+    EXPECT_EQ((std::pair{shown.print_width_mm, shown.aspect_calibrated}), (std::pair{150, 1400}));
+
+    table = table_of({ega, mono});
+    table.active = 2;
+    EXPECT_EQ(make_active_mode_drawable(table)->shown, 9);
+    table = table_of({mono});
+    EXPECT_EQ(make_active_mode_drawable(table)->shown, 12);
+    EXPECT_FALSE(make_active_mode_drawable(table));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/error.hpp"
@@ -26,6 +27,17 @@ std::uint8_t colour_code(Colour colour) {
 std::optional<GraphicsMode> find_graphics_mode(int number) {
     const auto found = std::ranges::find(graphics_modes, number, &GraphicsMode::number);
     return found == graphics_modes.end() ? std::nullopt : std::optional(*found);
+}
+
+GraphicsMode nearest_graphics_mode(int pixels_x, int pixels_y) {
+    const auto distance = [&](const GraphicsMode& mode) {
+        return std::abs(mode.pixels_x - pixels_x) + std::abs(mode.pixels_y - pixels_y);
+    };
+    GraphicsMode nearest = graphics_modes.front();
+    for (const GraphicsMode& mode : graphics_modes) {
+        nearest = distance(mode) <= distance(nearest) ? mode : nearest;
+    }
+    return nearest;
 }
 
 Screen::Screen() {

@@ -21,6 +21,8 @@ struct GraphicsMode {
 
 /// Modes 2, 9 and 12 exist.
 std::optional<GraphicsMode> find_graphics_mode(int number);
+/// The mode whose pixels come nearest to these, the finer one of two as near.
+GraphicsMode nearest_graphics_mode(int pixels_x, int pixels_y);
 
 /// A text position; the top left cell is row 1, column 1.
 struct TextCell {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -67,6 +68,16 @@ struct VideoTable {
 
     auto fields() { return std::tie(text, modes, active, columns); }
 };
+
+/// An active mode that the screen cannot show, and the one that stands in for it.
+struct ModeReplacement {
+    int named;
+    int shown;
+};
+
+/// Makes the active mode one that the screen shows: the table's nearest such mode, or else the
+/// nearest of all, which then takes the active row's number and pixels. Gives what it replaced.
+std::optional<ModeReplacement> make_active_mode_drawable(VideoTable& table);
 
 /// The working configuration of a package. Folders end with a backslash once the launcher has
 /// handed over, so that a file's path is the folder followed by its name.

@@ -72,6 +72,10 @@ void write_row(RecordWriter& writer, Row row, int count) {
 VideoTable read_video_table(RecordReader& reader) {
     VideoTable table;
     const int rows = reader.integer(table_rows);
+    if (rows == 1) {
+        // Every program of the suite draws, even the report managers.
+        reader.reject("tabella video senza schermi grafici : R deve valere almeno 2");
+    }
     table.columns = reader.integer(table_columns);
     reader.end_record();
 
@@ -84,9 +88,6 @@ VideoTable read_video_table(RecordReader& reader) {
         const int number = table.modes.push_back(mode);
         if (table.active == 0 && (marked || number == rows - 1)) {
             table.active = number;
-            if (!find_graphics_mode(mode.screen_mode)) {
-                reader.reject("schermo grafico attivo non supportato");
-            }
         }
     }
     return table;
@@ -126,9 +127,14 @@ std::string file_name(Package package, std::string_view extension) {
 
 }  // namespace
 
+std::string configuration_file_name(Package package) {
+    return file_name(package, "SIS");
+}
+
 Configuration read_configuration(const Files& files, Package package) {
     Configuration configuration;
-    read_settings({files, file_name(package, "SIS")}, package, configuration);
+    read_settings({files, configuration_file_name(package), Layout::line_by_line}, package,
+                  configuration);
     configuration.revision_text = RecordReader(files, file_name(package, "REV")).text();
     read_printer_codes({files, file_name(package, "COD")}, configuration);
     return configuration;
@@ -154,7 +160,7 @@ void write_configuration(const Files& files, Package package, const Configuratio
         mode.screen_mode *= number == table.active ? -1 : 1;
         write_row(writer, mode, table.columns);
     }
-    files.write(file_name(package, "SIS"), writer.bytes());
+    files.write(configuration_file_name(package), writer.bytes());
 }
 
 void append_backslash(Configuration& configuration) {

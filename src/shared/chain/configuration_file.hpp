@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/files.hpp"
 #include "shared/chain/configuration.hpp"
 
@@ -10,8 +12,12 @@ namespace tirn {
 /// Which files: TIRN.*, with four folders, or VEXARI.*, with three.
 enum class Package { frames, beams };
 
-/// A file that is missing, short or out of range throws an `Error` that names it. When no graphics
-/// mode is marked active, the last one is.
+/// TIRN.SIS or VEXARI.SIS.
+std::string configuration_file_name(Package package);
+
+/// A file that is missing, short or out of range, or a table without graphics modes, throws an
+/// `Error` that names the file and the line. When no graphics mode is marked active, the last one
+/// is; it may be one that the screen cannot show (`make_active_mode_drawable`).
 Configuration read_configuration(const Files& files, Package package);
 
 /// Writes the configuration file; the other two are never written.

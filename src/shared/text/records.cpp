@@ -20,8 +20,8 @@ constexpr auto is_in_number = [](char byte) { return byte != ',' && !is_space(by
 
 }  // namespace
 
-RecordReader::RecordReader(const Files& files, std::string_view path)
-    : path_(path), bytes_(files.read(path)) {
+RecordReader::RecordReader(const Files& files, std::string_view path, Layout layout)
+    : path_(path), bytes_(files.read(path)), layout_(layout) {
     bytes_.erase(bytes_.find_last_not_of("\x1a \t\r\n") + 1);
 }
 
@@ -43,11 +43,17 @@ bool RecordReader::take(char byte) {
 }
 
 void RecordReader::start_item() {
+    take_while(is_blank);
+    if (layout_ == Layout::line_by_line && in_record_ &&
+        (at_end() || is_line_end(bytes_[position_]))) {
+        reject("dati mancanti");  // on the line of the record's last item
+    }
     take_while(is_space);
     item_start_ = position_;
     if (at_end()) {
         throw Error(ErrorNumber::short_file, path_);
     }
+    in_record_ = true;
 }
 
 void RecordReader::end_item() {
@@ -108,6 +114,7 @@ std::string RecordReader::text() {
 
 void RecordReader::end_record() {
     take_while([](char byte) { return !is_line_end(byte); });
+    in_record_ = false;
 }
 
 bool RecordReader::at_end() const {

@@ -12,11 +12,17 @@
 
 namespace tirn {
 
-/// Takes the items of a file in order, wherever its lines end. Whatever is wrong with the file
-/// throws an `Error` that names it and the line: `short_file` or `damaged_file`.
+/// Where the items of a file may stand.
+enum class Layout {
+    stream,        ///< wherever the lines end: a line end parts two items as a comma does
+    line_by_line,  ///< a record on a line of its own, which holds all of its items
+};
+
+/// Takes the items of a file in order. Whatever is wrong with the file throws an `Error` that
+/// names it and the line: `short_file` or `damaged_file`.
 class RecordReader {
 public:
-    RecordReader(const Files& files, std::string_view path);
+    RecordReader(const Files& files, std::string_view path, Layout layout = Layout::stream);
 
     double real();
     /// A whole number of at most 32 bits.
@@ -42,6 +48,8 @@ private:
 
     std::string path_;
     std::string bytes_;
+    Layout layout_;
+    bool in_record_ = false;  // an item of the record in hand has been read
     std::size_t position_ = 0;
     std::size_t item_start_ = 0;
 };

@@ -114,7 +114,8 @@ void Files::for_each_line(std::string_view path,
 }
 
 void Files::write(std::string_view path, std::string_view bytes) const {
-    Draft draft(path, resolved_for_writing(spelled(start_folder_, path)));
+    // What the user keeps is replaced under its own name, whatever the case of its letters.
+    Draft draft(path, resolved(spelled(start_folder_, path)));
     draft.write(bytes);
     draft.put_in_place();
 }

@@ -37,7 +37,8 @@ public:
     void for_each_line(std::string_view path,
                        const std::function<bool(std::string_view)>& visit) const;
 
-    /// Creates or replaces a file. An older one stays whole until the new one is.
+    /// Creates or replaces a file, under the spelling that it has on disk. An older one stays whole
+    /// until the new one is.
     void write(std::string_view path, std::string_view bytes) const;
 
     /// The same for a file too long to hold: `next_part` is called until it gives nothing.

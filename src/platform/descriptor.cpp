@@ -28,14 +28,17 @@ bool Descriptor::close() {
     return number_ < 0 || ::close(std::exchange(number_, -1)) == 0;
 }
 
-bool write_all(int descriptor, std::string_view bytes) {
+bool write_all(int descriptor, std::string_view bytes, int patience_ms) {
     while (!bytes.empty()) {
         const auto written = ::write(descriptor, bytes.data(), bytes.size());
         if (written >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(written));
         } else if (errno == EAGAIN) {
             pollfd room{descriptor, POLLOUT, 0};
-            ::poll(&room, 1, -1);
+            if (::poll(&room, 1, patience_ms) == 0) {
+                errno = ETIMEDOUT;
+                return false;
+            }
         } else if (errno != EINTR) {
             return false;
         }

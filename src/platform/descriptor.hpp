@@ -23,8 +23,9 @@ private:
     int number_;
 };
 
-/// False, with `errno` set, when not every byte could be written.
-bool write_all(int descriptor, std::string_view bytes);
+/// False, with `errno` set, when not every byte could be written: `ETIMEDOUT` when a descriptor
+/// that does not block took none for `patience_ms` (none for ever when it is negative).
+bool write_all(int descriptor, std::string_view bytes, int patience_ms = -1);
 
 /// The content of a regular file from its start; false, with `errno` set, on failure.
 bool read_all(int descriptor, std::string& bytes);

@@ -12,6 +12,13 @@
 #include "platform/signals.hpp"
 
 namespace tirn {
+namespace {
+
+/// How long a printer may take no byte before it counts as faulty: one that is off line, or a pipe
+/// that nobody reads, would otherwise hold the suite until Ctrl-C.
+constexpr int patience_ms = 5000;
+
+}  // namespace
 
 void Port::send(const Files& files, std::string_view device, std::string_view bytes) {
     if (descriptor_ < 0) {
@@ -23,7 +30,7 @@ void Port::send(const Files& files, std::string_view device, std::string_view by
         throw Error(ErrorNumber::device_fault, std::string(device));
     }
     const IgnoredSignal reader_gone(SIGPIPE);
-    if (!write_all(descriptor_, bytes)) {
+    if (!write_all(descriptor_, bytes, patience_ms)) {
         const bool is_full = errno == ENOSPC;
         close();
         throw Error(is_full ? ErrorNumber::out_of_paper : ErrorNumber::device_fault,

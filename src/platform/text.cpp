@@ -120,6 +120,10 @@ std::string from_cp437(std::string_view bytes) {
     return text;
 }
 
+bool is_in_cp437(std::string_view text) {
+    return is_ascii(text) || from_cp437(to_cp437(text)) == text;
+}
+
 char32_t cell_character(unsigned char code) {
     if (code < 0x20) {
         return control_symbols[code];

@@ -12,7 +12,8 @@ constexpr int name_length = 8;
 constexpr std::string_view building_extension = ".RIX";
 
 bool is_forbidden(char character) {
-    return static_cast<unsigned char>(character) < ' ' ||
+    constexpr char delete_code = 127;
+    return static_cast<unsigned char>(character) < ' ' || character == delete_code ||
            std::string_view(R"(*?\/:"<>|)").find(character) != std::string_view::npos;
 }
 
@@ -50,7 +51,8 @@ bool belongs_to_suite(std::string_view name) {
 std::optional<std::string> building_name_from(std::string_view answer) {
     const std::string start = text_columns(answer, 1, name_length);
     std::string name(trimmed(std::string_view(start).substr(0, start.find('.'))));
-    if (name.empty() || std::any_of(name.begin(), name.end(), is_forbidden) ||
+    // The screen and the building file hold the name in code page 437, the disk as typed.
+    if (name.empty() || !is_in_cp437(name) || std::any_of(name.begin(), name.end(), is_forbidden) ||
         belongs_to_suite(upper_case(name))) {
         return std::nullopt;
     }

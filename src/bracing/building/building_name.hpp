@@ -12,7 +12,9 @@
 namespace tirn::bracing {
 
 /// The name that an answer stands for: its first 8 characters, up to the first point. Nothing when
-/// `name.*`, which every save deletes, could reach a file that is not the building's.
+/// `name.*`, which every save deletes, could reach a file that is not the building's, or when code
+/// page 437 cannot hold the name as it was typed (the screen would show one name, the disk
+/// another).
 std::optional<std::string> building_name_from(std::string_view answer);
 
 /// The name in the letter case of the building's file, if it has one. Written in another, its files

@@ -78,7 +78,7 @@ TEST_F(ReportViewer, WideLinesScrollAndControlCodesAreNotShown) {
     EXPECT_EQ(row(3), "»" + repeated("-", 77) + "yz");
 }
 
-TEST_F(ReportViewer, TheTallFormNeedsAGraphicsModeAboveEight) {
+TEST_F(ReportViewer, TheTallFormNeedsAGraphicsModeAboveEightAndATallTerminal) {
     view(numbered_lines(100), keys::end + "e");
     EXPECT_EQ(row(3), numbered_line(60));
     EXPECT_EQ(row(43), numbered_line(100));
@@ -90,15 +90,29 @@ TEST_F(ReportViewer, TheTallFormNeedsAGraphicsModeAboveEight) {
     view_report(dialog, printer, *scan_report(machine.files, "dati\\", "PROVA.CAL"));
     EXPECT_EQ(machine.screen.rows(), 25);
 
+    user.terminal_rows = 30;
+    view(numbered_lines(100), "e");
+    EXPECT_EQ(machine.screen.rows(), 30);
+
+    user.terminal_rows = 24;
+    view(numbered_lines(100), "e");
+    EXPECT_EQ(machine.screen.rows(), 24);
+    EXPECT_THAT(row(2), EndsWith("E : il terminale ha solo 24 righe"));
+    view(numbered_lines(100), "e" + keys::down);
+    EXPECT_THAT(row(2), EndsWith("H=Help E=EgaLines PROVA.CAL"));
+
+    user.terminal_rows = 100;
     state.video_table.modes[state.video_table.active].screen_mode = 2;
     view(numbered_lines(100), "e");
     EXPECT_EQ(machine.screen.rows(), 25);
+    EXPECT_THAT(row(2), EndsWith("E : lo schermo attivo non ha 43 linee"));
 }
 
 TEST_F(ReportViewer, ThePagePrintTakesItsLinesFromBeyondTheWindow) {
     const PaperFile paper(folder, state);
     view(numbered_lines(200), "s");
     EXPECT_EQ(paper.take(), "");
+    EXPECT_THAT(row(2), EndsWith("stampa non attiva : relazioni su disco"));
 
     state.print_routing = PrintRouting::printer;
     const struct {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ public:
     Moment time{2024, 3, 9, 10 * 3600};
     int beeps = 0;
     int shells = 0;
+    int terminal_rows = 100;
     double seconds_waited = 0;
 
     void type(std::string_view typed) { decoder_.feed(typed); }
@@ -39,7 +41,7 @@ public:
     void discard_pending_keys() override {}
     void beep() override { ++beeps; }
     void run_shell(Screen&) override { ++shells; }
-    int fitting_rows(int wanted) const override { return wanted; }
+    int fitting_rows(int wanted) const override { return std::min(wanted, terminal_rows); }
     Moment now() const override { return time; }
 
 private:

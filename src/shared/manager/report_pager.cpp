@@ -1,5 +1,7 @@
 #include "shared/manager/report_pager.hpp"
 
+#include <utility>
+
 #include "platform/text.hpp"
 #include "shared/manager/manager_menu.hpp"
 #include "shared/manager/view_options.hpp"
@@ -39,10 +41,27 @@ private:
     void obey(Key pressed) {
         if (pressed == 'H') {
             show_help();
-        } else if (pressed == 'E' && offers_.tall_form) {
+        } else if (pressed == 'E') {
+            change_form();
+        } else if (pressed == style_.print_key()) {
+            if (offers_.page_print) {
+                print_page();
+            } else {
+                notice_ = "stampa non attiva : relazioni su disco";
+            }
+        }
+    }
+
+    /// Between 25 and 43 rows, where the adapter and the terminal have them.
+    void change_form() {
+        const Machine& machine = dialog_.machine();
+        if (!offers_.tall_form) {
+            notice_ = "E : lo schermo attivo non ha 43 linee";
+        } else if (machine.fitting_rows(tall_rows) <= machine.fitting_rows(Screen::standard_rows)) {
+            notice_ =
+                "E : il terminale ha solo" + free_form(machine.fitting_rows(tall_rows)) + "righe";
+        } else {
             tall_ = !tall_;
-        } else if (pressed == style_.print_key() && offers_.page_print) {
-            print_page();
         }
     }
 
@@ -80,7 +99,9 @@ private:
     }
 
     void show_page() {
-        const std::string hints = style_.hints(report_, offers_);
+        // A key that could do nothing says why, until the next key.
+        const std::string hints =
+            notice_.empty() ? style_.hints(report_, offers_) : std::exchange(notice_, {});
         std::string hint_line = repeated(" ", Screen::columns - text_width(hints)) + hints;
         overwrite(hint_line, 1, style_.position(page_));
         use_heading_colours();
@@ -149,6 +170,7 @@ private:
     ReportPage page_;
     ReportWindow window_;
     bool tall_ = false;
+    std::string notice_;  // in place of the hints, once
 };
 
 }  // namespace

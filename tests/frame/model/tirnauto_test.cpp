@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/model/input/load_input.hpp"
 #include "frame/model/programs.hpp"
 #include "support/frame_builder.hpp"
 #include "support/test_machine.hpp"
@@ -163,6 +164,19 @@ TEST_F(Tirnauto, TheFloorsAndConditionsEndWithTheLastInUse) {
     const Frame corrected = stored();
     EXPECT_EQ(corrected.floors, (Numbered<Floor>{{}, {5, {{0, 900, 0, 0}}}}));
     EXPECT_EQ(corrected.load_condition_count, 2);
+}
+
+TEST_F(Tirnauto, TheFirstDistributionIsSaidToAddToThePermanentLoads) {
+    Frame input = regular_frame(1, 2).frame;
+    Dialog dialog(machine, state);
+    type(typed("2 100 200 300 400"));
+    input_floor_forces(dialog, input);
+
+    const std::string note = "(la condizione di carico 1 si somma ai carichi permanenti)";
+    const std::string& text = transcript();
+    EXPECT_LT(text.find(note), text.find("distribuzione di azioni orizzontali n. 1 :"));
+    EXPECT_EQ(text.find(note), text.rfind(note));
+    EXPECT_EQ(input.floors[2].force.items, (std::array<double, 4>{100, 300, 0, 0}));
 }
 
 TEST_F(Tirnauto, ANewLoadConditionKeepsTheStructureAndOnlyTheNewLoads) {

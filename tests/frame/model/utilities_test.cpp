@@ -90,6 +90,18 @@ TEST_F(Utilities, PrintsTheSchemesOfTheJobsThatExistInARange) {
     }
 }
 
+TEST_F(Utilities, AsksForThePrinterBeforeItsFirstPrintOnly) {
+    regular_frame(1, 1).store(folder, 1);
+    state.graphics_routing = GraphicsRouting::printer;
+    state.print_routing = PrintRouting::printer;
+    use("1" "21\n1\n2\n " "21\n1\n2\n" "11\n2\nNNS" "0" "2");
+
+    const std::string& typed = transcript();
+    EXPECT_THAT(typed, HasSubstr("Vuoi stampare lo schema grafico del file TIRN0002"));
+    EXPECT_EQ(typed.find("Predisponi la stampante"), typed.rfind("Predisponi la stampante"));
+    EXPECT_THAT(folder.printed_text(), HasSubstr("Tabella moduli elastici"));
+}
+
 TEST_F(Utilities, DeletingTheCurrentJobLeavesNoneInHand) {
     for (const int job : {1, 2}) {
         regular_frame(1, 1).store(folder, job);

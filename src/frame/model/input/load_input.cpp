@@ -144,6 +144,9 @@ void input_panel_loads(Dialog& dialog, Frame& frame) {
 }
 
 void input_force_distribution(Dialog& dialog, Frame& frame, int condition) {
+    if (condition == 1) {
+        dialog.lines({"", "(la condizione di carico 1 si somma ai carichi permanenti)"});
+    }
     for (int floor = frame.floor_count(); floor >= 1; --floor) {
         if (const int master = frame.floors[floor].master_node; master != 0) {
             dialog.lines(

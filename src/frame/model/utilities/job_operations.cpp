@@ -106,7 +106,7 @@ void print_frame_schemes(Workbench& bench) {
                   "stampante . . . . . . . .  opz. 2"});
     const bool for_printer = dialog.ask_integer("", Range{screen, printer}) == printer;
     if (for_printer) {
-        prepare_printer(dialog);
+        bench.prepare_printer_once();
     }
 
     const Files& files = dialog.machine().files;
@@ -208,7 +208,7 @@ void store_frame(Workbench& bench, const std::string& shown_name, const std::str
     const bool for_printer = bench.state.prints_pictures() &&
                              dialog.ask_yes_no("Vuoi stampare lo schema grafico del file " + name);
     if (for_printer) {
-        prepare_printer(dialog);
+        bench.prepare_printer_once();
     }
     draw_job_scheme(bench, name, for_printer);
     dialog.machine().wait_seconds(bench.state.printer_delay);

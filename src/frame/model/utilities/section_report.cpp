@@ -101,10 +101,12 @@ void print_profiles(Report& report, const SectionLibrary& library) {
 
 }  // namespace
 
-void write_section_report(Dialog& dialog, const SectionLibrary& library) {
-    const CommonState& state = dialog.state();
+void write_section_report(Workbench& bench) {
+    Dialog& dialog = bench.dialog;
+    const SectionLibrary& library = bench.frame.library;
+    const CommonState& state = bench.state;
     if (state.prints_reports()) {
-        prepare_printer(dialog);
+        bench.prepare_printer_once();
     }
     Report report = open_report(dialog.machine(), state, state.report_folder + "TIRN-PRO.REL",
                                 Report::Opening::create);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "frame/model/section_library.hpp"
-#include "shared/dialog/dialog.hpp"
+#include "frame/model/utilities/workbench.hpp"
 
 namespace tirn {
 
 /// The materials, and the profiles in a table for each kind: on the printer or in TIRN-PRO.REL.
-void write_section_report(Dialog& dialog, const SectionLibrary& library);
+void write_section_report(Workbench& bench);
 
 }  // namespace tirn

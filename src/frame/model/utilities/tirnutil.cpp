@@ -45,7 +45,7 @@ Program tirnutil(Machine& machine, ChainState& state, FrameModel& frame) {
             case 1: file_menu(bench); break;
             case 2:
                 dialog.show_wait_message();
-                write_section_report(dialog, frame.library);
+                write_section_report(bench);
                 break;
             case 3: data_transformation(bench); break;
             case 4:

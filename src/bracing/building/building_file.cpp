@@ -82,7 +82,10 @@ void save_building(const Files& files, const Configuration& configuration, std::
     building.distribution_done = false;
     const std::string file_name = building_file_name(name);
     write_building_file(files, configuration.data_folder + file_name, building);
-    remove_building_files(files, configuration, name, {upper_case(file_name)});
+    // The masses and seismic forces of RIX-PESI do not come from the building file.
+    const std::string spared_name = upper_case(std::string(name));
+    remove_building_files(files, configuration, name,
+                          {upper_case(file_name), spared_name + ".RFS", spared_name + ".SSG"});
 }
 
 void delete_building(const Files& files, const Configuration& configuration,

@@ -20,7 +20,8 @@ void write_building_file(const Files& files, std::string_view path, const Buildi
                          TrailerLayout layout = TrailerLayout::one_line);
 
 /// Stores new data: the building starts again without a distribution or an assembly, and once its
-/// file is in place the results of the older data are deleted.
+/// file is in place the results of the older data are deleted. The mass section and the seismic
+/// forces stay: they come from the mass lists.
 void save_building(const Files& files, const Configuration& configuration, std::string_view name,
                    Building building);
 

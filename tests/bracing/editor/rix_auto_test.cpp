@@ -32,7 +32,8 @@ protected:
     /// As after the return from another program of the package.
     void take_in_hand() {
         folder.write("dati/CASA.RIX", two_floors);
-        for (const auto result : {"dati/CASA.SSS", "dati/CASA.12", "relazioni/CASA.RIP"}) {
+        for (const auto result : {"dati/CASA.SSS", "dati/CASA.12", "dati/CASA.SSG",
+                                  "relazioni/CASA.RIP", "relazioni/CASA.RFS"}) {
             folder.write(result, "vecchio");
         }
         state.job_name = "CASA.RIX";
@@ -90,9 +91,10 @@ TEST_F(RixAuto, ACorrectionIsSavedOnLeavingAndDropsTheOlderResults) {
     expected.assembly_blocks = {};
     expected.distribution_done = false;
     EXPECT_EQ(stored(), expected);
+    // The mass section and the seismic forces come from the mass lists, and stay.
     EXPECT_THAT(folder.files().list("dati/", "CASA*.*"),
-                ::testing::ElementsAre("CASA.RIX", "CASA2.SSS"));
-    EXPECT_FALSE(folder.has("relazioni/CASA.RIP"));
+                ::testing::ElementsAre("CASA.RIX", "CASA.SSG", "CASA2.SSS"));
+    EXPECT_THAT(folder.files().list("relazioni/", "CASA*.*"), ::testing::ElementsAre("CASA.RFS"));
     EXPECT_EQ(state.run_mode, RunMode::no_job);
 }
 

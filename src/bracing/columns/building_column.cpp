@@ -24,13 +24,13 @@ Numbered<BiaxialForces> local_rows(const BuildingColumn& column, Numbered<Biaxia
     return combine_base_conditions(base);
 }
 
+bool stands_on_the_foundation(const BuildingColumn& column) {
+    return !column.storeys.empty() && column.storeys[1].section.exists();
+}
+
 Numbered<BiaxialForces> foundation_loads(const BuildingColumn& column) {
-    for (const ColumnStorey& storey : column.storeys) {
-        if (storey.section.exists()) {
-            return combine_base_conditions(storey.foot);
-        }
-    }
-    return {};
+    return stands_on_the_foundation(column) ? combine_base_conditions(column.storeys[1].foot)
+                                            : Numbered<BiaxialForces>{};
 }
 
 }  // namespace tirn::bracing

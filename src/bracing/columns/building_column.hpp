@@ -94,8 +94,12 @@ struct BuildingColumn {
 /// The combination rows of these base conditions, in the column's own axes.
 Numbered<BiaxialForces> local_rows(const BuildingColumn& column, Numbered<BiaxialForces> base);
 
-/// The combination rows at the foot of the lowest storey, in the axes of the building. None for a
-/// column that has no section.
+/// Whether it has a storey of order 1, from the ground. One that has none stands on a beam, which
+/// carries its load to the columns below.
+bool stands_on_the_foundation(const BuildingColumn& column);
+
+/// The combination rows at the foot of storey 1, in the axes of the building; none for a column
+/// that stands on a beam.
 Numbered<BiaxialForces> foundation_loads(const BuildingColumn& column);
 
 }  // namespace tirn::bracing

@@ -180,4 +180,10 @@ void ColumnFiles::remove_all() const {
     remove(sizes_extension);
 }
 
+void remove_assembly_reports(const Files& files, const CommonState& state) {
+    for (const std::string_view extension : {"SOL", "FON", "VER", "ARM"}) {
+        files.remove(state.report_folder, result_file_name("", state, extension));
+    }
+}
+
 }  // namespace tirn::bracing

@@ -47,4 +47,8 @@ private:
     const CommonState& state_;
 };
 
+/// Deletes the column forces, foundation loads and designs in the report folder, which tell of an
+/// assembly that is no more.
+void remove_assembly_reports(const Files& files, const CommonState& state);
+
 }  // namespace tirn::bracing

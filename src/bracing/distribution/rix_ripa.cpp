@@ -1,5 +1,6 @@
 #include "bracing/building/building_file.hpp"
 #include "bracing/building/building_name.hpp"
+#include "bracing/columns/column_files.hpp"
 #include "bracing/distribution/distribution_report.hpp"
 #include "bracing/distribution/distribution_tables.hpp"
 #include "bracing/programs.hpp"
@@ -72,6 +73,7 @@ void DistributionRun::run() {
     building.assembly_blocks = {};
     building.distribution_done = true;
     write_building_file(machine_.files, path, building, TrailerLayout::three_lines);
+    remove_assembly_reports(machine_.files, state_);
 }
 
 void DistributionRun::report_error(const std::string& message) {

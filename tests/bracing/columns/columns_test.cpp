@@ -3,6 +3,8 @@
 #include "bracing/building/building_file.hpp"
 #include "bracing/columns/column_files.hpp"
 #include "bracing/programs.hpp"
+#include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "support/frame_builder.hpp"
 #include "support/test_machine.hpp"
 
@@ -16,29 +18,46 @@ constexpr SectionShape rectangle(int width, int depth) {
     return {depth, width, 0, width};
 }
 
+/// Stiff against sway along its line, at two floors.
+FloorMatrix sway_stiffness() {
+    FloorMatrix matrix(2);
+    matrix.stiffness(1, 1) = matrix.stiffness(2, 2) = 2000;
+    matrix.stiffness(1, 2) = -1000;
+    return matrix;
+}
+
 /// A distributed building with permanent loads only, whose frames are given by their archives.
+/// Three walls brace it, so that its frames take no force but what their own loads give them.
 class BuildingColumns : public ::testing::Test {
 protected:
     BuildingColumns() {
         state.job_name = "CASA.RIX";
+        building.telo = {1, 3};
         building.bracing = {1, 9};
         building.floors.resize(2);
         building.distribution_done = true;
         store_building();
+        int wall = 0;
+        for (const PlanLine line : {PlanLine{0, 0, 10, 0}, {0, 0, 0, 10}, {0, 10, 10, 10}}) {
+            write_floor_matrix_file(test.machine.files,
+                                    "dati/TELO000" + std::to_string(++wall) + ".MAT",
+                                    {line, 2, 1, sway_stiffness()});
+        }
     }
 
     void store_building() { write_building_file(test.machine.files, "dati/CASA.RIX", building); }
 
     /// One more calculated frame, through column 7 only, with 15 t and 6 tm at every end.
-    void add_frame(double degrees, std::vector<SectionShape> storeys) {
+    void add_frame(double degrees, std::vector<SectionShape> storeys, int lowest_order = 1) {
         testing::FrameBuilder builder = testing::regular_frame(1, 2);
         builder.frame.analysis_type = AnalysisType::calculation;
         builder.frame.load_condition_count = 1;
+        builder.frame.floor_matrix = sway_stiffness();
         builder.store(test.folder, ++frames);
 
         const double angle = to_radians(degrees);
         FrameColumnForces archive{std::sin(angle), degrees == 90 ? 0 : std::cos(angle)};
-        int order = 0;
+        int order = lowest_order - 1;
         for (const SectionShape shape : storeys) {
             archive.segments.push_back({7, ++order, shape, {{6000, 15000}}, {{6000, 15000}}});
         }
@@ -206,6 +225,67 @@ TEST_F(BuildingColumns, NothingIsAssembledFromFramesThatAreNotReady) {
     store_building();
     expect_refusal("condizioni di carico della RIPARTIZIONE");
     expect_refusal("ripartizione non ancora eseguita");
+}
+
+TEST_F(BuildingColumns, AFrameIsAssembledOnlyWithTheFloorForcesOfTheDistribution) {
+    add_frame(0, {rectangle(60, 30)});
+    add_frame(90, {rectangle(30, 60)});
+    const auto change_frame_2 = [&](const std::function<void(Frame&)>& change) {
+        Frame stored = testing::stored_frame(test.folder, 2);
+        change(stored);
+        const std::string archive = test.folder.read("dati/TIRN0002.PIL");
+        write_frame_file(test.machine.files, testing::work_folders(), frame_file_name(2), stored);
+        test.folder.write("dati/TIRN0002.PIL", archive);  // which the save has deleted
+    };
+    const auto expect_refusal = [&] {
+        EXPECT_EQ(assemble(), Program::rix_auto);
+        EXPECT_THAT(report("ASS"), HasSubstr("ATTENZIONE : le forze di piano del controvento "
+                                             "TIRN0002 non sono quelle della ripartizione !!!"));
+        EXPECT_THAT(report("ASS"), Not(HasSubstr("TIRN0001 non sono")));
+        EXPECT_EQ(std::exchange(state.error_count, 0), 1);
+        EXPECT_THAT(test.folder.read("dati/ERROR.TXT"),
+                    HasSubstr("TIRN0002 non sono quelle della ripartizione !!!\n"
+                              "ripetere la ripartizione e il calcolo dei controventi\n"));
+        EXPECT_FALSE(test.folder.has("dati/CASA.EP"));
+    };
+
+    // Older forces, which a distribution that has left the frame out would not have replaced.
+    change_frame_2([](Frame& stored) { stored.floors[2].force[1] = 800; });
+    expect_refusal();
+    change_frame_2([](Frame& stored) {
+        stored.floors[2].force[1] = 0;
+        stored.floor_matrix.reset();
+    });
+    expect_refusal();
+    change_frame_2([](Frame& stored) { stored.floor_matrix = sway_stiffness(); });
+    EXPECT_EQ(assemble(), Program::rix_pila);
+}
+
+TEST_F(BuildingColumns, AColumnOnABeamIsLeftOutOfTheFoundations) {
+    add_frame(0, {rectangle(30, 40), rectangle(30, 40)}, 2);
+    assemble();
+    manage("5");
+    EXPECT_THAT(report("FON"),
+                HasSubstr("pilastro n. 7 : senza tronco di ordine 1, poggia su una trave e non "
+                          "scarica in fondazione\n"));
+    EXPECT_THAT(report("FON"), Not(HasSubstr("15000")));
+}
+
+TEST_F(BuildingColumns, ANewDistributionTakesAwayTheReportsOfTheOlderAssembly) {
+    add_frame(0, {rectangle(30, 40)});
+    assemble();
+    manage(
+        "5"
+        "40\n"
+        "6" +
+        parameters + "0\n0\n");
+    const std::vector<std::string> reports{"CASA.ARM", "CASA.ASS", "CASA.FON", "CASA.SOL",
+                                           "CASA.VER"};
+    EXPECT_EQ(test.machine.files.list("relazioni", "CASA.*"), reports);
+
+    EXPECT_EQ(rix_ripa(test.machine, state, frame), Program::rix_auto);
+    EXPECT_THAT(test.machine.files.list("relazioni", "CASA.*"),
+                ::testing::ElementsAre("CASA.ASS", "CASA.RIP"));
 }
 
 TEST_F(BuildingColumns, ADamagedColumnFileIsNamedAndANewAssemblyReplacesIt) {

@@ -1,10 +1,12 @@
 #include "bracing/columns/assembly/frame_archives.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bracing/building/building_name.hpp"
 #include "bracing/building/stored_elements.hpp"
 #include "bracing/columns/assembly/assembly_report.hpp"
+#include "bracing/distribution/element_files.hpp"
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/job_files.hpp"
 #include "frame/run/error_log.hpp"
@@ -13,6 +15,53 @@ namespace tirn::bracing {
 namespace {
 
 constexpr std::string_view not_calculated = "ATTENZIONE : i controventi non sono stati calcolati";
+
+/// The floor forces that a distribution of the building, as its files now stand, gives each frame.
+/// A frame that the last distribution left out, or whose stiffness has changed since, was
+/// calculated with other forces than these.
+class DistributedShares {
+public:
+    DistributedShares(const Files& files, const Configuration& folders, const Building& building)
+        : elements_(read_bracing_elements(files, folders, building)),
+          distribution_(distribute_forces(building, elements_.usable)) {}
+
+    bool are_those_of(const std::string& frame, const FloorForceFile& forces) const {
+        const ElementFile* const file = find_frame(frame);
+        if (!distribution_ || !file || file->fault != ElementFault::none) {
+            return false;
+        }
+        const ElementShares& shares = distribution_->shares[file->element];
+        for (const int condition : shares.numbers()) {
+            if (shares[condition].size() != forces.floors.size()) {
+                return false;
+            }
+            for (const int floor : shares[condition].numbers()) {
+                const double share = shares[condition][floor].force;
+                const double difference = forces.floors[floor].force[condition] - share;
+                if (std::abs(difference) > tolerance * std::max(1.0, std::abs(share))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr double tolerance = 1e-6;  // relative, above 1 kg
+
+    const ElementFile* find_frame(const std::string& name) const {
+        for (const FamilyFiles& family : elements_.families) {
+            if (family.family == ElementFamily::frame) {
+                const auto found = std::ranges::find(family.files, name, &ElementFile::name);
+                return found == family.files.end() ? nullptr : &*found;
+            }
+        }
+        return nullptr;
+    }
+
+    BuildingElements elements_;
+    std::optional<Distribution> distribution_;
+};
 
 class Gathering {
 public:
@@ -59,6 +108,7 @@ private:
         if (!building_.distribution_done) {
             fail("ATTENZIONE : ripartizione non ancora eseguita !!!");
         }
+        const DistributedShares shares(files_, state_, building_);
         std::vector<int> condition_counts;
         for (const StoredElement& frame : frames) {
             if (const std::string missing = frame.missing_file(); !missing.empty()) {
@@ -69,6 +119,12 @@ private:
                 files_, state_.data_folder + frame.name + floor_force_extension);
             if (forces.analysis_type != AnalysisType::calculation) {
                 fail_uncalculated(frame.name);
+            } else if (building_.distribution_done &&
+                       forces.load_condition_count == building_.load_condition_count() &&
+                       !shares.are_those_of(frame.name, forces)) {
+                fail("ATTENZIONE : le forze di piano del controvento " + frame.name +
+                         " non sono quelle della ripartizione !!!",
+                     "ripetere la ripartizione e il calcolo dei controventi");
             }
             condition_counts.push_back(forces.load_condition_count);
         }

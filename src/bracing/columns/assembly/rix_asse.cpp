@@ -53,6 +53,7 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
         building.assembly_blocks = {};
         write_building_file(machine.files, building_path(state), building);
         files.remove_all();
+        remove_assembly_reports(machine.files, state);
     }
     auto columns = assemble_columns(*archives, report, state.print_options.archived_forces);
     for (const auto& [number, column] : columns) {

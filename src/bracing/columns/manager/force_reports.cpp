@@ -44,10 +44,14 @@ void print_column_forces(TextOutput& report, std::span<const BuildingColumn> col
 void print_foundation_loads(TextOutput& report, std::span<const BuildingColumn> columns) {
     report.lines({"Tabella degli scarichi in fondazione :", ""});
     for (const BuildingColumn& column : columns) {
-        const auto loads = foundation_loads(column);
-        if (loads.empty()) {
+        if (!stands_on_the_foundation(column)) {
+            report.lines({"pilastro n." + free_form(column.number) +
+                              ": senza tronco di ordine 1, poggia su una trave e non scarica in "
+                              "fondazione",
+                          ""});
             continue;
         }
+        const auto loads = foundation_loads(column);
         report.line("condizione  N fond    Mxfond    Myfond     pilastro n." +
                     free_form(column.number));
         for (const int row : loads.numbers()) {

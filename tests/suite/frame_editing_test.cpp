@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -96,22 +97,23 @@ TEST_F(FrameEditing, SplittingAUniformlyLoadedBeamChangesNoReaction) {
     EXPECT_EQ(results(1, "Reazioni vincolari"), results(2, "Reazioni vincolari"));
 }
 
-TEST_F(FrameEditing, SplittingAHingedBeamKeepsItsHingeWhereItWas) {
-    // Each code's hinge is at the beam's end on node 4; the new node, free at 2 m, is typed with
-    // the ends in either order.
-    const std::pair<int, std::string> hinged[] = {{12, "3\n4\n"}, {14, "3\n4\n"}, {12, "4\n3\n"}};
+TEST_F(FrameEditing, SplittingABeamKeepsItsHingeAndItsLoadWhereTheyWere) {
+    // Each code's hinge is at the beam's end on node 4, and its load grows towards node 4; the new
+    // node, free at 2 m, is typed with the ends in either order.
+    const std::pair<int, std::string> hinged[] = {
+        {12, "3\n4\n"}, {14, "3\n4\n"}, {12, "4\n3\n"}, {2, "3\n4\n"}};
     for (const auto& [code, ends] : hinged) {
         SCOPED_TRACE(code);
         delete_job_files(folder.files(), work_folders(), "TIRN0002");
         FrameBuilder portal;
         portal.node(0, 0, fixed).node(5, 0, fixed).node(0, 3).on_floor(1).node(5, 3);
         portal.column(1, 3).column(2, 4);
-        if (code == 12) {
-            portal.member(3, 4, code, profile_30x50);
+        if (code == 14) {
+            portal.member(4, 3, code, profile_30x50).load(3000, 1000);
         } else {
-            portal.member(4, 3, code, profile_30x50);
+            portal.member(3, 4, code, profile_30x50).load(-1000, -3000);
         }
-        portal.load(-2000).floor_force(1, 2, 3000).store(folder, 1);
+        portal.floor_force(1, 2, 3000).store(folder, 1);
         ASSERT_NO_FATAL_FAILURE(calculate_both_after(
             transform("13" "1\n" + ends + "2\n3\n0\n0\n0\n0\n0\n0\n0\n" "0")));
 
@@ -119,7 +121,9 @@ TEST_F(FrameEditing, SplittingAHingedBeamKeepsItsHingeWhereItWas) {
         for (const Member& member : stored_frame(folder, 2).members) {
             codes.push_back(member.code.number);
         }
-        EXPECT_EQ(codes, (code == 12 ? std::vector{1, 1, 2, 12} : std::vector{1, 1, 14, 2}));
+        const std::map<int, std::vector<int>> split_codes{
+            {2, {1, 1, 2, 2}}, {12, {1, 1, 2, 12}}, {14, {1, 1, 14, 2}}};
+        EXPECT_EQ(codes, split_codes.at(code));
         EXPECT_EQ(results(1, "Reazioni vincolari"), results(2, "Reazioni vincolari"));
         EXPECT_NEAR(std::abs(total_reaction(2, "Ry  [kg]")), 2000 * 5, 2);
     }

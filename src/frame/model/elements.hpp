@@ -22,6 +22,12 @@ constexpr bool has_end_zones(ElementKind kind) {
     return kind == ElementKind::rigid_ends || kind == ElementKind::eccentric_ends;
 }
 
+/// Their stiffness takes a uniform load only, which is qni all along the member.
+constexpr bool takes_uniform_load_only(ElementKind kind) {
+    return kind == ElementKind::shear_deformable || kind == ElementKind::winkler ||
+           has_end_zones(kind);
+}
+
 inline constexpr Range element_codes{1, 16};
 
 /// Each kind has two codes: the odd one for a column, the even one for a beam.
@@ -87,6 +93,7 @@ struct Member {
     bool is_column() const { return code.is_column(); }
     bool is_beam() const { return code.is_beam(); }
     bool has_end_zones() const { return tirn::has_end_zones(kind()); }
+    bool takes_uniform_load_only() const { return tirn::takes_uniform_load_only(kind()); }
 
     /// Changes the code, and drops the offsets and subgrades that belonged to the old one.
     void set_code(ElementCode new_code) {

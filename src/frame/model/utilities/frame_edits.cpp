@@ -16,6 +16,22 @@ std::vector<int> numbers_where(const Numbered<Item>& items, Predicate matches) {
     return numbers;
 }
 
+/// Of a load that varies linearly from end i to end j [kg/m], at the point of the member that is
+/// nearest to the node.
+double load_at(const Frame& frame, const Member& member, int node) {
+    const Node& i = frame.nodes[member.node_i];
+    const Node& j = frame.nodes[member.node_j];
+    const Node& there = frame.nodes[node];
+    const double dx = j.x - i.x;
+    const double dy = j.y - i.y;
+    const double square_length = dx * dx + dy * dy;
+    if (square_length == 0) {
+        return member.load.qni;
+    }
+    const double along = ((there.x - i.x) * dx + (there.y - i.y) * dy) / square_length;
+    return member.load.qni + (member.load.qnj - member.load.qni) * std::clamp(along, 0.0, 1.0);
+}
+
 }  // namespace
 
 int NodeReferences::count() const {
@@ -102,6 +118,11 @@ bool can_be_split(const Member& member) {
 void split_member(Frame& frame, int number, int node) {
     Member& first = frame.members[number];
     Member second = first;
+    // A load that varies along the member goes on varying as it did. The kinds that take a uniform
+    // load keep qni, which they carry all along.
+    if (!first.takes_uniform_load_only() && first.load.qni != first.load.qnj) {
+        first.load.qnj = second.load.qni = load_at(frame, first, node);
+    }
     first.node_j = second.node_i = node;
     first.offset_j = second.offset_i = {};
     // A hinge stays at the end where it was; the new node joins the halves rigidly.

@@ -39,7 +39,8 @@ void delete_member(Frame& frame, int number);
 /// Not an axial bar, whose two halves would leave the new node without any stiffness across them.
 bool can_be_split(const Member& member);
 /// The member now ends at `node`, and a copy of it, next in number, goes on from there. The copy
-/// has the same code and loads; rigid and eccentric pieces and hinges stay at the outer ends.
+/// has the same code and loads, a varying load divided at the node; rigid and eccentric pieces and
+/// hinges stay at the outer ends.
 void split_member(Frame& frame, int number, int node);
 
 void add_panel(Frame& frame, const Panel& panel);

@@ -8,11 +8,6 @@
 namespace tirn {
 namespace {
 
-bool takes_uniform_load_only(const Member& member) {
-    return member.kind() == ElementKind::shear_deformable ||
-           member.kind() == ElementKind::winkler || member.has_end_zones();
-}
-
 template <class Element>
 Prism prism_of(const SectionLibrary& library, const Element& element, double length) {
     const Material& material = library.materials[element.material];
@@ -73,7 +68,7 @@ std::vector<EvenedLoad> prepare_elements(Frame& frame) {
     std::vector<EvenedLoad> evened;
     for (const int number : frame.members.numbers()) {
         Member& member = frame.members[number];
-        if (takes_uniform_load_only(member) && member.load.qnj != member.load.qni) {
+        if (member.takes_uniform_load_only() && member.load.qnj != member.load.qni) {
             evened.push_back({number, member.load.qnj});
             member.load.qnj = member.load.qni;
         }

@@ -16,11 +16,12 @@ namespace {
 constexpr double recorded_diagram_pause = 3;  // s
 
 void strip_semi_design(Machine& machine, const BeamChainState& state, const BeamModel& model) {
-    if (model.beam.section_type == SectionType::generic) {
-        return;  // there are no sizes to design with
-    }
     Report report = open_report(machine, state, report_path(state), Report::Opening::append);
-    print_strip_design(report, model);
+    if (model.beam.section_type == SectionType::generic) {
+        report.lines({"", "ATTENZIONE : sezioni date dalla sola inerzia : armature non calcolate"});
+    } else {
+        print_strip_design(report, model);
+    }
     write_completion_stamp(machine, state, report);
 }
 

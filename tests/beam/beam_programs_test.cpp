@@ -172,6 +172,29 @@ TEST_F(BeamPrograms, TheDesignSaysWhatItCannotGive) {
                                        Not(HasSubstr("Afs.")), HasSubstr(stamp)));
 }
 
+TEST_F(BeamPrograms, TheReportTellsOfASupportThatCanLiftAndOfEveryEndShear) {
+    // Live load on the outer spans alone lifts the short middle span off support 2.
+    EXPECT_THAT(
+        report_of(with(plain_beam({3, 2, 6}, 500, 500), {BeamOption::strip_design})),
+        AllOf(HasSubstr("    4         +0 kgm    +2429 kg    +1210 kg    +1210 kg    +3000 kg\n"
+                        "ATTENZIONE : il vincolo n. 2 puo' essere sollevato : R min =   -698 kg\n"),
+              Not(HasSubstr("vincolo n. 3 puo'")),
+              HasSubstr("sinistra    +0     +0   0.00   0.00   0.00   0     0   1470 \n"),
+              HasSubstr("destra    -526   +256   0.51   0.40   4.61  16  2199  -1675 \n"),
+              HasSubstr("campata  -1508   +256   1.51   0.40   7.66  28  2197      0 \n")));
+}
+
+TEST_F(BeamPrograms, SectionsGivenByTheirInertiaAloneAreNotDesigned) {
+    Beam beam = with(plain_beam({5, 4}, 800, 200), {BeamOption::strip_design});
+    beam.section_type = SectionType::generic;
+    beam.set_span_sections(SpanSection::generic(312500));
+    EXPECT_THAT(report_of(beam),
+                AllOf(HasSubstr("Riepilogo"),
+                      HasSubstr("\nATTENZIONE : sezioni date dalla sola inerzia : armature non "
+                                "calcolate\n\nelaborazione completata"),
+                      Not(HasSubstr("Afs."))));
+}
+
 TEST_F(BeamPrograms, DiagramsAreDrawnToTheScalesOfTheirCaptions) {
     state.video_table.modes[state.video_table.active].print_width_mm = 180;
     report_of(

@@ -137,6 +137,13 @@ void print_envelope_summary(TextOutput& report, const BeamAnalysis& analysis) {
                     envelopes.supports[support].min, reactions.reaction_max, reactions.reaction_g,
                     reactions.reaction_q, reactions.reaction_v);
     }
+    for (const int support : analysis.reactions.numbers()) {
+        const double least = analysis.reactions[support].reaction_min;
+        if (least <= -0.5) {  // as it is printed, at least 1 kg upward
+            report.line("ATTENZIONE : il vincolo n_.## puo' essere sollevato : R min =+###### kg",
+                        support, least);
+        }
+    }
     report.lines({"", "N.B. Rmax sono le massime reazioni , Rg ed Rq sono le reazioni",
                   "     relative alle distribuzioni di soli carichi permanenti (g)",
                   "     ed accidentali (q) , Rv rappresentano le massime reazioni",

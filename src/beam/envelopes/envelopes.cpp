@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
+#include "beam/envelopes/placements.hpp"
 #include "shared/text/numbers.hpp"
 
 namespace tirn::beam {
@@ -16,18 +18,8 @@ void drop_if_negligible(double& moment) {
     }
 }
 
-void keep_larger_magnitude(double& kept, double value) {
-    if (std::abs(value) > std::abs(kept)) {
-        kept = value;
-    }
-}
-
 void raise_to_magnitude(double& greatest, double value) {
     greatest = std::max(greatest, std::abs(require_finite(value)));
-}
-
-void widen(MomentRange& range, double moment) {
-    range = {std::min(range.min, moment), std::max(range.max, moment)};
 }
 
 std::optional<BeamFault> find_geometry_fault(const Beam& beam) {
@@ -57,41 +49,80 @@ PatternSolution without_negligible_moments(PatternSolution solution) {
     return solution;
 }
 
-void include_span(Envelopes& envelopes, const Beam& beam, int span, const SpanForces& forces) {
-    SpanEnvelope& envelope = envelopes.spans[span];
-    for (const Side side : both_sides) {
-        keep_larger_magnitude(envelope.shear[side], forces.end_shear(side));
-        raise_to_magnitude(envelopes.shear_abs_max, forces.end_shear(side));
+/// The beam under its permanent loads, and under the live load of each place alone.
+struct LoadCaseSolutions {
+    PatternSolution dead;
+    std::vector<PatternSolution> live;  // by place
+};
+
+LoadCaseSolutions solve_load_cases(const Beam& beam, const BeamSolver& solver) {
+    LoadCaseSolutions cases{solver.solve(build_load_pattern(beam, dead_load_pattern)), {}};
+    for (int place = 0; place < beam.place_count(); ++place) {
+        cases.live.push_back(solver.solve(place_live_load(beam, place)));
     }
-    if (!forces.peaks_inside()) {
-        return;
-    }
-    if (!beam.options.has(BeamOption::full_print)) {
-        drop_if_negligible(envelope.moment.min);
-        drop_if_negligible(envelope.moment.max);
-    }
-    widen(envelope.moment, forces.peak_moment());
-    raise_to_magnitude(envelopes.moment_abs_max, forces.peak_moment());
+    return cases;
 }
 
-Envelopes envelopes_of(const Beam& beam, const Numbered<PatternSolution>& patterns) {
-    Envelopes envelopes;
-    envelopes.spans.resize(beam.span_count());
-    envelopes.supports.resize(beam.supports().last);
-    for (const Side side : both_sides) {
-        const SpanForces cantilever = loaded_cantilever_forces(beam, side);
-        raise_to_magnitude(envelopes.moment_abs_max, cantilever.end_moment(opposite(side)));
-        raise_to_magnitude(envelopes.shear_abs_max, cantilever.end_shear(opposite(side)));
+/// A quantity of the solutions over every placement.
+template <class Quantity>
+Extremes extremes_over(const LoadCaseSolutions& cases, Quantity quantity) {
+    std::vector<double> live;
+    for (const PatternSolution& solution : cases.live) {
+        live.push_back(quantity(solution));
     }
+    return extremes_of(quantity(cases.dead), live);
+}
+
+/// Starting from 0, as the design takes them.
+MomentRange range_of(double least, double greatest) {
+    MomentRange range{std::min(least, 0.0), std::max(greatest, 0.0)};
+    drop_if_negligible(range.min);
+    drop_if_negligible(range.max);
+    return range;
+}
+
+void widen_scales(Envelopes& envelopes, MomentRange moments) {
+    raise_to_magnitude(envelopes.moment_abs_max, moments.min);
+    raise_to_magnitude(envelopes.moment_abs_max, moments.max);
+}
+
+Envelopes envelopes_of(const Beam& beam, const Numbered<PatternSolution>& patterns,
+                       const LoadCaseSolutions& cases) {
+    Envelopes envelopes;
     for (const PatternSolution& pattern : patterns) {
         envelopes.support_moments.push_back(pattern.support_moments);
-        for (const int support : beam.supports()) {
-            widen(envelopes.supports[support], pattern.support_moments[support]);
-            raise_to_magnitude(envelopes.moment_abs_max, pattern.support_moments[support]);
+    }
+    envelopes.load_cases.dead = cases.dead.support_moments;
+    for (const PatternSolution& solution : cases.live) {
+        envelopes.load_cases.live.push_back(solution.support_moments);
+    }
+    for (const Side side : both_sides) {
+        for (const SpanForces& cantilever : cantilever_load_cases(beam, side)) {
+            raise_to_magnitude(envelopes.moment_abs_max, cantilever.end_moment(opposite(side)));
+            raise_to_magnitude(envelopes.shear_abs_max, cantilever.end_shear(opposite(side)));
         }
-        for (const int span : beam.spans.numbers()) {
-            include_span(envelopes, beam, span, pattern.spans[span]);
+    }
+    for (const int support : beam.supports()) {
+        const auto [least, greatest] = extremes_over(cases, [&](const PatternSolution& solution) {
+            return solution.support_moments[support];
+        });
+        envelopes.supports.push_back(range_of(least.value, greatest.value));
+        widen_scales(envelopes, envelopes.supports[support]);
+    }
+    for (const int span : beam.spans.numbers()) {
+        const SpanLoadCases span_cases = span_load_cases(beam, envelopes.load_cases, span);
+        SpanEnvelope envelope{range_of(least_field_moment(span_cases).moment.value,
+                                       greatest_moment(span_cases).moment.value)};
+        for (const Side side : both_sides) {
+            envelope.shear[side] =
+                span_cases
+                    .extremes([&](const SpanForces& forces) { return forces.end_shear(side); })
+                    .of_larger_magnitude()
+                    .value;
+            raise_to_magnitude(envelopes.shear_abs_max, envelope.shear[side]);
         }
+        widen_scales(envelopes, envelope.moment);
+        envelopes.spans.push_back(envelope);
     }
     return envelopes;
 }
@@ -107,18 +138,16 @@ Numbered<double> hinged_reactions(const Beam& beam) {
 }
 
 Numbered<ReactionEnvelope> reactions_of(const Beam& beam, const BeamSolver& solver,
-                                        const Numbered<PatternSolution>& patterns) {
-    const auto dead = solver.solve(build_load_pattern(beam, dead_load_pattern)).support_reactions;
+                                        const LoadCaseSolutions& cases) {
+    const auto& dead = cases.dead.support_reactions;
     const auto live = solver.solve(build_load_pattern(beam, live_load_pattern)).support_reactions;
     const auto hinged = hinged_reactions(beam);
     Numbered<ReactionEnvelope> reactions;
     for (const int j : beam.supports()) {
-        double greatest = 0;
-        for (const PatternSolution& pattern : patterns) {
-            keep_larger_magnitude(greatest, pattern.support_reactions[j]);
-        }
-        reactions.push_back({greatest, dead[j], live[j],
-                             std::max(std::abs(hinged[j]), std::abs(dead[j] + live[j]))});
+        const Extremes extremes = extremes_over(
+            cases, [&](const PatternSolution& solution) { return solution.support_reactions[j]; });
+        reactions.push_back({extremes.of_larger_magnitude().value, extremes.least.value, dead[j],
+                             live[j], std::max(std::abs(hinged[j]), std::abs(dead[j] + live[j]))});
     }
     return reactions;
 }
@@ -138,8 +167,9 @@ std::variant<BeamAnalysis, BeamFault> compute_envelopes(const Beam& beam) {
         analysis.patterns.push_back(
             without_negligible_moments(solver->solve(build_load_pattern(beam, condition))));
     }
-    analysis.reactions = reactions_of(beam, *solver, analysis.patterns);
-    analysis.envelopes = envelopes_of(beam, analysis.patterns);
+    const LoadCaseSolutions cases = solve_load_cases(beam, *solver);
+    analysis.reactions = reactions_of(beam, *solver, cases);
+    analysis.envelopes = envelopes_of(beam, analysis.patterns, cases);
     return analysis;
 }
 

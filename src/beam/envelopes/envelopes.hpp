@@ -9,7 +9,8 @@ namespace tirn::beam {
 
 /// The reactions of a support; kg, upward.
 struct ReactionEnvelope {
-    double reaction_max = 0;  // of the greatest magnitude over the patterns, with its sign
+    double reaction_max = 0;  // of the greatest magnitude over every placement, with its sign
+    double reaction_min = 0;  // the least over every placement: below 0 the beam lifts
     double reaction_g = 0;    // under the permanent loads alone
     double reaction_q = 0;    // under the live load alone, on every span
     double reaction_v = 0;    // under both, at least as much as with hinges on all the supports

@@ -63,6 +63,19 @@ LoadPattern build_load_pattern(const Beam& beam, int condition) {
     return pattern;
 }
 
+LoadPattern place_live_load(const Beam& beam, int place) {
+    LoadPattern pattern;
+    for (const int span : beam.spans.numbers()) {
+        pattern.condition_load.push_back(span == place ? beam.spans[span].live_load : 0);
+    }
+    for (const Side side : both_sides) {
+        pattern.cantilever_load[side] =
+            place == beam.place_of(side) ? beam.ends[side].cantilever.live_load : 0;
+    }
+    pattern.has_end_loads = false;
+    return pattern;
+}
+
 SpanForces span_forces(const BeamModel& model, int span, int condition) {
     const Numbered<double>& moments = model.envelopes.support_moments[condition];
     return SpanForces::between(model.beam.spans[span].span_length,
@@ -80,6 +93,13 @@ SpanForces loaded_cantilever_forces(const Beam& beam, Side side) {
     const BeamEnd& end = beam.ends[side];
     return SpanForces::cantilever(side, end.cantilever.span_length, end.cantilever.full_load(),
                                   end.tip_force());
+}
+
+std::array<SpanForces, 2> cantilever_load_cases(const Beam& beam, Side side) {
+    const BeamEnd& end = beam.ends[side];
+    const double length = end.cantilever.span_length;
+    return {SpanForces::cantilever(side, length, end.cantilever.dead_load, end.tip_force()),
+            SpanForces::cantilever(side, length, end.cantilever.full_load(), end.tip_force())};
 }
 
 }  // namespace tirn::beam

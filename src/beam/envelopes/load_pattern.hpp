@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "beam/envelopes/span_forces.hpp"
 #include "beam/model/beam.hpp"
 #include "beam/model/beam_model.hpp"
@@ -7,10 +9,9 @@
 // Patterns 1 and 2 put the live load on the even and on the odd spans. Each later one belongs to a
 // support: it loads the spans that meet there, and every second one beyond them.
 //
-// Under downward live load they hold the greatest hogging moment, downward reaction and shear of
-// the usual sign at every support, and the greatest sagging moment around the middle of every span.
-// The opposite of a support's pattern is not among them: sagging at an inner support, reversed
-// shear and uplift, which a short span beside a long one has, can be greater than they show.
+// They are the patterns that the tables print and the diagrams draw. They miss some extremes (the
+// opposite of a support's pattern is not among them: sagging at an inner support, reversed shear
+// and uplift), so the envelopes are taken over every placement of the live load instead.
 
 namespace tirn::beam {
 
@@ -29,6 +30,9 @@ int count_conditions(const Beam& beam);
 
 LoadPattern build_load_pattern(const Beam& beam, int condition);
 
+/// The live load of one place alone (see `Beam::place_count`), without the end loads.
+LoadPattern place_live_load(const Beam& beam, int place);
+
 /// The forces in a span under a pattern of a computed beam.
 SpanForces span_forces(const BeamModel& model, int span, int condition);
 
@@ -37,5 +41,8 @@ SpanForces cantilever_forces(const Beam& beam, Side side, const LoadPattern& pat
 
 /// The same under the whole of its loads.
 SpanForces loaded_cantilever_forces(const Beam& beam, Side side);
+
+/// The forces in a cantilever without its live load, and with it.
+std::array<SpanForces, 2> cantilever_load_cases(const Beam& beam, Side side);
 
 }  // namespace tirn::beam

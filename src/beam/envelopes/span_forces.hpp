@@ -24,6 +24,15 @@ struct SpanForces {
         return {length, load, -(load * length / 2 + tip_force) * length, load * length + tip_force};
     }
 
+    /// The forces of two load cases together; both on the same span.
+    SpanForces operator+(const SpanForces& other) const {
+        return {length, load + other.load, left_moment + other.left_moment,
+                left_shear + other.left_shear};
+    }
+    SpanForces scaled(double factor) const {
+        return {length, factor * load, factor * left_moment, factor * left_shear};
+    }
+
     double moment_at(double x) const { return left_moment + (left_shear - load * x / 2) * x; }
     double shear_at(double x) const { return left_shear - load * x; }
 

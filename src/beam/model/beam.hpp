@@ -155,6 +155,17 @@ struct Beam {
     int end_support(Side side) const { return side == Side::left ? 1 : span_count() + 1; }
     bool has_cantilever() const { return ends.left.is_cantilever() || ends.right.is_cantilever(); }
 
+    /// The stretches that carry live load are numbered as places: the left cantilever is place 0,
+    /// span i place i, the right cantilever place N + 1. A missing cantilever carries nothing.
+    int place_count() const { return span_count() + 2; }
+    int place_of(Side side) const { return side == Side::left ? 0 : span_count() + 1; }
+    const Span& at_place(int place) const {
+        if (place == place_of(Side::left)) {
+            return ends.left.cantilever;
+        }
+        return place == place_of(Side::right) ? ends.right.cantilever : spans[place];
+    }
+
     void set_span_sections(SpanSection section) {
         for (Span& span : spans) {
             span.section = section;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <vector>
 
 #include "beam/model/beam.hpp"
 #include "shared/numbered.hpp"
@@ -19,13 +20,24 @@ struct MomentRange {
 };
 
 struct SpanEnvelope {
-    MomentRange moment;       // at the points of zero shear within the span
+    MomentRange moment;       // the greatest anywhere; the least at mid-span and inner zero shear
     BothSides<double> shear;  // of the greatest magnitude over the patterns, with its sign
 };
 
-/// What the load patterns of a run leave for the strip design and the diagrams.
+/// The support moments under the permanent loads alone, and under the live load of each place
+/// alone: those of any placement of the live load are the sum of some of them.
+struct LoadCaseMoments {
+    Numbered<double> dead;
+    std::vector<Numbered<double>> live;  // by place, see `Beam::place_count`
+
+    auto fields() { return std::tie(dead, live); }
+};
+
+/// What a run leaves for the strip design and the diagrams. The extremes are over every placement
+/// of the live load on whole spans and cantilevers; the load patterns are those of the tables.
 struct Envelopes {
     Numbered<Numbered<double>> support_moments;  // by pattern, then by support
+    LoadCaseMoments load_cases;
     Numbered<MomentRange> supports;
     Numbered<SpanEnvelope> spans;
     double moment_abs_max = 0;
@@ -34,7 +46,8 @@ struct Envelopes {
     int condition_count() const { return support_moments.size(); }
 
     auto fields() {
-        return std::tie(support_moments, supports, spans, moment_abs_max, shear_abs_max);
+        return std::tie(support_moments, load_cases, supports, spans, moment_abs_max,
+                        shear_abs_max);
     }
 };
 

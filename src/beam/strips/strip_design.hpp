@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "beam/envelopes/placements.hpp"
 #include "beam/envelopes/span_forces.hpp"
 #include "beam/model/beam_model.hpp"
 #include "beam/strips/section_design.hpp"
@@ -35,6 +36,11 @@ struct SpanDesign {
 /// How far from an end the hogging moment exceeds `capacity` (kgm). Nothing when it does so along
 /// the whole span, or only away from the ends.
 std::optional<double> hogging_reach(const SpanForces& forces, Side side, double capacity);
+
+/// The greatest `hogging_reach` over every placement of the live load; nothing when a placement
+/// leaves it undetermined.
+std::optional<double> greatest_hogging_reach(const SpanLoadCases& cases, Side side,
+                                             double capacity);
 
 SpanDesign design_span(const BeamModel& model, int span);
 

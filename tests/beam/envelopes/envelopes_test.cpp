@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
 #include <vector>
 
+#include "beam/strips/strip_design.hpp"
 #include "support/sample_beams.hpp"
 
 namespace tirn::beam {
@@ -14,6 +17,352 @@ namespace {
 using testing::analysed;
 using testing::cantilever_end;
 using testing::plain_beam;
+using testing::ribbed_section;
+
+constexpr double youngs_modulus = 3e9;  // kg/m^2
+
+/// cm^4: the flange's wings and the web, each about the centroid of the whole.
+double textbook_inertia(const SpanSection& section) {
+    const double wings = section.flange_width - section.web_width;
+    const double s = section.flange_thickness;
+    const double h = section.depth;
+    const double wing_area = wings * s;
+    const double web_area = section.web_width * h;
+    const double centroid = (wing_area * s / 2 + web_area * h / 2) / (wing_area + web_area);
+    return wings * s * s * s / 12 + wing_area * std::pow(centroid - s / 2, 2) +
+           section.web_width * h * h * h / 12 + web_area * std::pow(centroid - h / 2, 2);
+}
+
+double span_stiffness(const Span& span) {
+    return youngs_modulus * textbook_inertia(span.section) * 1e-8 / span.span_length;
+}
+
+/// The places of a beam counted from 0: the left cantilever, the spans, the right cantilever.
+const Span& stretch(const Beam& beam, int place) {
+    const int n = beam.span_count();
+    return place == 0       ? beam.ends.left.cantilever
+           : place == n + 1 ? beam.ends.right.cantilever
+                            : beam.spans[place];
+}
+
+/// Gauss-Jordan on rows that end with their right-hand side.
+std::vector<double> eliminate(std::vector<std::vector<double>> rows) {
+    const std::size_t n = rows.size();
+    for (std::size_t pivot = 0; pivot < n; ++pivot) {
+        for (std::size_t row = 0; row < n; ++row) {
+            const double factor = rows[row][pivot] / rows[pivot][pivot];
+            for (std::size_t column = pivot; row != pivot && column <= n; ++column) {
+                rows[row][column] -= factor * rows[pivot][column];
+            }
+        }
+    }
+    std::vector<double> solution;
+    for (std::size_t row = 0; row < n; ++row) {
+        solution.push_back(rows[row][n] / rows[row][row]);
+    }
+    return solution;
+}
+
+/// A beam in equilibrium under given loads on its places, by a displacement method with the
+/// rotations of every support (clockwise) as unknowns. Everything counts from 0.
+struct Equilibrium {
+    std::vector<double> moments;  // at the supports, on the side of the spans
+    std::vector<SpanForces> spans;
+    std::vector<double> reactions;  // upward
+
+    Equilibrium(const Beam& beam, const std::vector<double>& loads) {
+        const int n = beam.span_count();
+        std::vector<std::vector<double>> rows(n + 1, std::vector<double>(n + 2));
+        const auto fixed_end = [&](int i) {
+            return loads[i + 1] * std::pow(beam.spans[i + 1].span_length, 2) / 12;
+        };
+        for (int i = 0; i < n; ++i) {
+            const double k = span_stiffness(beam.spans[i + 1]);
+            rows[i][i] += 4 * k;
+            rows[i][i + 1] += 2 * k;
+            rows[i + 1][i] += 2 * k;
+            rows[i + 1][i + 1] += 4 * k;
+            rows[i][n + 1] += fixed_end(i);
+            rows[i + 1][n + 1] -= fixed_end(i);
+        }
+        for (const Side side : both_sides) {
+            const BeamEnd& end = beam.ends[side];
+            const int joint = side == Side::left ? 0 : n;
+            const double length = end.cantilever.span_length;
+            const double root_moment =
+                -(loads[side == Side::left ? 0 : n + 1] * length * length / 2 +
+                  end.tip_force() * length);
+            rows[joint][joint] += end.spring();
+            rows[joint][n + 1] += (side == Side::left ? root_moment : -root_moment) - end.couple();
+            if (end.is_fixed()) {
+                std::fill(rows[joint].begin(), rows[joint].end(), 0);
+                rows[joint][joint] = 1;
+            }
+        }
+        const std::vector<double> rotations = eliminate(rows);
+
+        reactions.assign(n + 1, 0);
+        for (int i = 0; i < n; ++i) {
+            const double k = span_stiffness(beam.spans[i + 1]);
+            const double left = k * (4 * rotations[i] + 2 * rotations[i + 1]) - fixed_end(i);
+            const double right = -k * (2 * rotations[i] + 4 * rotations[i + 1]) - fixed_end(i);
+            const SpanForces& forces = spans.emplace_back(
+                SpanForces::between(beam.spans[i + 1].span_length, loads[i + 1], left, right));
+            moments.push_back(left);
+            reactions[i] += forces.left_shear;
+            reactions[i + 1] -= forces.end_shear(Side::right);
+        }
+        moments.push_back(spans.back().end_moment(Side::right));
+        for (const Side side : both_sides) {
+            const int place = side == Side::left ? 0 : n + 1;
+            reactions[side == Side::left ? 0 : n] +=
+                loads[place] * stretch(beam, place).span_length + beam.ends[side].tip_force();
+        }
+    }
+};
+
+/// The greatest of a span's moment, its ends included.
+double greatest_along(const SpanForces& forces) {
+    const double greatest = std::max(forces.moment_at(0), forces.moment_at(forces.length));
+    const double peak = forces.load == 0 ? -1 : forces.left_shear / forces.load;
+    return 0 < peak && peak < forces.length ? std::max(greatest, forces.moment_at(peak)) : greatest;
+}
+
+/// How far from an end the moment stays below -capacity; -1 when it does so all along the span.
+double reach_of(const SpanForces& forces, Side side, double capacity) {
+    const double from = side == Side::left ? 0 : forces.length;
+    if (forces.moment_at(from) >= -capacity - 1e-6) {
+        return 0;
+    }
+    // -p/2 x^2 + V x + M0 + capacity = 0
+    const double a = -forces.load / 2;
+    const double b = forces.left_shear;
+    const double c = forces.left_moment + capacity;
+    std::vector<double> roots;
+    if (a == 0) {
+        roots.push_back(-c / b);
+    } else if (b * b - 4 * a * c >= 0) {
+        roots.push_back((-b - std::sqrt(b * b - 4 * a * c)) / (2 * a));
+        roots.push_back((-b + std::sqrt(b * b - 4 * a * c)) / (2 * a));
+    }
+    double nearest = -1;
+    for (const double root : roots) {
+        const double distance = std::abs(root - from);
+        if (0 <= root && root <= forces.length && (nearest < 0 || distance < nearest)) {
+            nearest = distance;
+        }
+    }
+    return nearest;
+}
+
+/// The least and greatest value of one quantity.
+struct Bounds {
+    double least = 0;
+    double greatest = 0;
+
+    void include(double value, bool first) {
+        least = first ? value : std::min(least, value);
+        greatest = first ? value : std::max(greatest, value);
+    }
+    double larger_magnitude() const {
+        return std::abs(least) > std::abs(greatest) ? least : greatest;
+    }
+};
+
+/// As the summary and the design take a moment: 0 below half a kgm.
+double as_printed(double moment) {
+    return std::abs(moment) < 0.5 ? 0 : moment;
+}
+
+/// Every placement of the live load on whole spans and cantilevers, solved one by one.
+struct Search {
+    std::vector<Equilibrium> placements;
+    std::vector<Bounds> support_moments, reactions, left_shears, right_shears;
+    std::vector<double> greatest_moments, least_midspan_moments;  // from 0
+
+    explicit Search(const Beam& beam) {
+        const int n = beam.span_count();
+        support_moments = reactions = std::vector<Bounds>(n + 1);
+        left_shears = right_shears = std::vector<Bounds>(n);
+        greatest_moments = least_midspan_moments = std::vector<double>(n);
+        for (int placement = 0; placement < 1 << (n + 2); ++placement) {
+            std::vector<double> loads;
+            for (int place = 0; place < n + 2; ++place) {
+                const Span& loaded = stretch(beam, place);
+                loads.push_back(loaded.dead_load + (placement >> place & 1) * loaded.live_load);
+            }
+            const Equilibrium& solved = placements.emplace_back(beam, loads);
+            const bool first = placement == 0;
+            for (int j = 0; j <= n; ++j) {
+                support_moments[j].include(solved.moments[j], first);
+                reactions[j].include(solved.reactions[j], first);
+            }
+            for (int i = 0; i < n; ++i) {
+                const SpanForces& forces = solved.spans[i];
+                greatest_moments[i] = std::max(greatest_moments[i], greatest_along(forces));
+                least_midspan_moments[i] =
+                    std::min(least_midspan_moments[i], forces.moment_at(forces.length / 2));
+                left_shears[i].include(forces.end_shear(Side::left), first);
+                right_shears[i].include(forces.end_shear(Side::right), first);
+            }
+        }
+    }
+
+    /// -1 when some placement exceeds the capacity all along the span.
+    double strip(int span, Side side, double capacity) const {
+        double longest = 0;
+        for (const Equilibrium& solved : placements) {
+            const double reach = reach_of(solved.spans[span], side, capacity);
+            if (reach < 0) {
+                return -1;
+            }
+            longest = std::max(longest, reach);
+        }
+        return longest;
+    }
+};
+
+/// The strips of a support section, with the capacities that its steel gives.
+void expect_strips_of_search(const Search& search, const Beam& beam, int span, Side side,
+                             const DesignedSection& section, double span_steel) {
+    const SpanSection& rib = beam.spans[span].section;
+    const StripParams& params = beam.design_params;
+    const BendingSteel steel{
+        section.design->top_steel,
+        std::max(section.design->bottom_steel, params.support_steel_pct * span_steel / 100)};
+    const double semi_solid_capacity =
+        resisting_moment((rib.flange_width + rib.web_width) / 2, rib.depth, steel, params);
+    const double rib_capacity = resisting_moment(rib.web_width, rib.depth, steel, params);
+    EXPECT_NEAR(section.strips->solid.value_or(-1),
+                search.strip(span - 1, side, semi_solid_capacity), 1e-4)
+        << "f.p.";
+    EXPECT_NEAR(section.strips->semi_solid.value_or(-1), search.strip(span - 1, side, rib_capacity),
+                1e-4)
+        << "f.s.p.";
+}
+
+/// Every figure of the summary and of the design rows against the search.
+void expect_extremes_of_search(const Beam& beam) {
+    const BeamAnalysis analysis = analysed(beam);
+    const Envelopes& envelopes = analysis.envelopes;
+    const Search search(beam);
+    constexpr double digit = 0.01;
+    for (const int j : beam.supports()) {
+        SCOPED_TRACE(::testing::Message() << "support " << j);
+        const Bounds& moments = search.support_moments[j - 1];
+        EXPECT_NEAR(envelopes.supports[j].min, as_printed(std::min(moments.least, 0.0)), digit);
+        EXPECT_NEAR(envelopes.supports[j].max, as_printed(std::max(moments.greatest, 0.0)), digit);
+        const Bounds& reactions = search.reactions[j - 1];
+        EXPECT_NEAR(analysis.reactions[j].reaction_max, reactions.larger_magnitude(), digit);
+        EXPECT_NEAR(analysis.reactions[j].reaction_min, reactions.least, digit);
+    }
+    const BeamModel model{beam, envelopes};
+    for (const int i : beam.spans.numbers()) {
+        SCOPED_TRACE(::testing::Message() << "span " << i);
+        const auto& [moment, shear] = envelopes.spans[i];
+        EXPECT_NEAR(moment.max, as_printed(search.greatest_moments[i - 1]), digit);
+        EXPECT_NEAR(moment.min, as_printed(search.least_midspan_moments[i - 1]), digit);
+        EXPECT_NEAR(shear.left, search.left_shears[i - 1].larger_magnitude(), digit);
+        EXPECT_NEAR(shear.right, search.right_shears[i - 1].larger_magnitude(), digit);
+
+        const auto [supports, middle] = design_span(model, i);
+        EXPECT_EQ(middle.moments.min, moment.min);
+        EXPECT_EQ(middle.moments.max, moment.max);
+        for (const Side side : both_sides) {
+            const DesignedSection& section = supports[side];
+            const MomentRange& support = envelopes.supports[side == Side::left ? i : i + 1];
+            EXPECT_EQ(section.moments.min, support.min);
+            EXPECT_EQ(section.moments.max, support.max);
+            EXPECT_EQ(section.shear, shear[side]);
+            if (section.strips) {
+                expect_strips_of_search(search, beam, i, side, section,
+                                        middle.design ? middle.design->bottom_steel : 0);
+            }
+        }
+    }
+    for (const Side side : both_sides) {
+        const BeamEnd& end = beam.ends[side];
+        if (end.is_cantilever()) {
+            const DesignedSection root = design_cantilever(beam, side);
+            const Span& cantilever = end.cantilever;
+            const auto root_moment = [&](double load) {
+                return -(load * cantilever.span_length * cantilever.span_length / 2 +
+                         end.tip_force() * cantilever.span_length);
+            };
+            const double moments[] = {root_moment(cantilever.dead_load),
+                                      root_moment(cantilever.full_load())};
+            EXPECT_NEAR(root.moments.min, std::min({moments[0], moments[1], 0.0}), digit);
+            EXPECT_NEAR(root.moments.max, std::max({moments[0], moments[1], 0.0}), digit);
+        }
+    }
+}
+
+TEST(Envelopes, TheSearchSolvesTheClosedForms) {
+    Beam beam = plain_beam({4, 4}, 1000, 0);
+    EXPECT_NEAR(Equilibrium(beam, {0, 1000, 1000, 0}).moments[1], -2000, 1e-9);
+    beam.ends = {cantilever_end(2, 500, 0, 100), {EndRestraint::fixed}};
+    const Equilibrium solved(beam, {500, 0, 0, 0});
+    EXPECT_NEAR(solved.moments[0], -1200, 1e-9);
+    // Carried over to support 2, which the two spans hold with stiffnesses 4 and 4.
+    EXPECT_NEAR(solved.moments[1], 1200 * 2 / 7.0, 1e-9);
+    EXPECT_NEAR(solved.reactions[0] + solved.reactions[1] + solved.reactions[2], 1100, 1e-9);
+}
+
+TEST(Envelopes, AreTheExtremesOfEveryPlacementOfTheLiveLoad) {
+    std::mt19937 random(12);
+    const auto uniform = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const auto pick = [&](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    for (int trial = 0; trial < 240; ++trial) {
+        Beam beam = plain_beam({}, 0, 0);
+        const bool ribbed = pick(2) == 0;
+        for (int span = 0, count = 1 + pick(6); span < count; ++span) {
+            const double g = uniform(300, 1500);
+            const double q = pick(4) == 0   ? 0
+                             : pick(4) == 0 ? uniform(-0.9 * g, 0)
+                                            : uniform(0, 3 * g);
+            beam.spans.push_back({uniform(1.5, 7), g, q,
+                                  ribbed
+                                      ? ribbed_section
+                                      : SpanSection::rectangle(uniform(20, 40), uniform(25, 60))});
+        }
+        for (const Side side : both_sides) {
+            const double spring =
+                span_stiffness(beam.spans[1]) * std::array{0.0, 0.3, 6.0}[pick(3)];
+            switch (pick(4)) {
+                case 0: beam.ends[side] = {EndRestraint::simple_support, uniform(-800, 800)}; break;
+                case 1: beam.ends[side] = {EndRestraint::fixed}; break;
+                case 2:
+                    beam.ends[side] = cantilever_end(uniform(0.8, 2.5), uniform(300, 1200),
+                                                     uniform(-200, 2000), uniform(-200, 800));
+                    beam.ends[side].end_spring = spring;
+                    break;
+                default:
+                    beam.ends[side] = {EndRestraint::elastic, uniform(-800, 800), spring + 1};
+                    break;
+            }
+        }
+        SCOPED_TRACE(::testing::Message() << "trial " << trial);
+        expect_extremes_of_search(beam);
+    }
+}
+
+TEST(Envelopes, AShortSpanBesideLongOnesCanSagAtItsSupportsAndLift) {
+    // As measured by hand on spans of 3, 2 and 6 m.
+    const BeamAnalysis analysis = analysed(plain_beam({3, 2, 6}, 500, 500));
+    EXPECT_NEAR(analysis.envelopes.supports[2].max, 256, 0.5);
+    EXPECT_NEAR(analysis.envelopes.spans[2].shear.left, -1363, 0.5);
+    EXPECT_NEAR(analysis.reactions[2].reaction_min, -698, 0.5);
+    expect_extremes_of_search(plain_beam({3, 2, 6}, 500, 500));
+
+    Beam beam = plain_beam({3, 2, 6, 1.5, 5}, 500, 700);
+    beam.ends = {{EndRestraint::fixed}, cantilever_end(1.6, 500, 400, 120)};
+    beam.set_span_sections(ribbed_section);
+    expect_extremes_of_search(beam);
+}
 
 /// The support moments by the three-moment equation, solved by relaxation. `loads` and the result
 /// count from 0; `loads` starts and ends with the cantilevers.

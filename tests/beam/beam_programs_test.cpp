@@ -220,6 +220,32 @@ TEST_F(BeamPrograms, DiagramsAreDrawnToTheScalesOfTheirCaptions) {
     EXPECT_FALSE(passes(scheme.steps, 2, -2000));
 }
 
+TEST_F(BeamPrograms, DiagramsReachTheExtremesThatTheReportPrints) {
+    state.video_table.modes[state.video_table.active].print_width_mm = 180;
+    report_of(with(plain_beam({3, 2, 6}, 500, 500),
+                   {BeamOption::moment_diagram, BeamOption::shear_diagram}));
+    const auto moments = read_picture_file(machine.files, picture_path(state, DiagramKind::moment));
+    const auto shears = read_picture_file(machine.files, picture_path(state, DiagramKind::shear));
+    ASSERT_THAT(moments.caption, HasSubstr("un segmento = 800 [kgm]"));
+    ASSERT_THAT(shears.caption, HasSubstr("un segmento = 800 [kg]"));
+
+    // 18 m wide from x = -0.5, and 4000 high on each side of the axis; hogging is drawn upward.
+    const int outline = static_cast<int>(read_beam_colours(machine.files, state).outline());
+    const auto passes = [&](const std::vector<PenStep>& steps, double x, double value) {
+        const GraphicsRow& mode = state.graphics();
+        return std::any_of(steps.begin(), steps.end(), [&](PenStep step) {
+            return step.colour != outline &&
+                   std::abs(step.to.x - (x + 0.5) / 18 * mode.pixels_x) < 1.5 &&
+                   std::abs(step.to.y - (4000 - value) / 8000 * mode.pixels_y) < 1.5;
+        });
+    };
+    EXPECT_TRUE(passes(moments.steps, 3, -256));  // sagging over support 2
+    EXPECT_TRUE(passes(moments.steps, 4, 1508));  // hogging at the middle of span 2
+    EXPECT_TRUE(passes(moments.steps, 5, 3521));  // at support 3
+    EXPECT_TRUE(passes(shears.steps, 3, -1363));  // the left end of span 2
+    EXPECT_TRUE(passes(shears.steps, 5, 3587));   // the left end of span 3
+}
+
 TEST_F(BeamPrograms, NoValueMakesADiagramEndless) {
     for (const Beam& beam : {plain_beam({5}, 0, 0), plain_beam({5}, 1e100, 1e100),
                              plain_beam({1e-9}, 100, 100), plain_beam({1e12}, 100, 100)}) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "beam/envelopes/load_pattern.hpp"
+#include "beam/envelopes/placements.hpp"
 #include "shared/picture/point_code.hpp"
 #include "shared/text/numbers.hpp"
 
@@ -39,6 +40,65 @@ struct ValueScale {
     }
 };
 
+/// A value that a span's diagram must reach: the printed extremes of its moments or shears.
+struct Target {
+    Placement placement = 0;
+    double position = 0;  // m from the left support
+    double value = 0;
+};
+
+std::vector<Target> targets(const SpanLoadCases& cases, DiagramKind kind) {
+    const double length = cases.dead.length;
+    std::vector<Target> found;
+    if (kind == DiagramKind::moment) {
+        // What the summary and the design print: hogging from 0 down, sagging from 0 up.
+        const auto add = [&](const Extreme& extreme, double position, bool sags) {
+            if (sags ? extreme.value > 0 : extreme.value < 0) {
+                found.push_back({extreme.placement, position, extreme.value});
+            }
+        };
+        const auto [greatest, at_greatest] = greatest_moment(cases);
+        const auto [least, at_least] = least_field_moment(cases);
+        add(greatest, at_greatest, true);
+        add(least, at_least, false);
+        for (const Side side : both_sides) {
+            const double position = side == Side::left ? 0 : length;
+            const Extremes support =
+                cases.extremes([&](const SpanForces& forces) { return forces.end_moment(side); });
+            add(support.least, position, false);
+            add(support.greatest, position, true);
+        }
+        return found;
+    }
+    for (const Side side : both_sides) {
+        const Extreme shear =
+            cases.extremes([&](const SpanForces& forces) { return forces.end_shear(side); })
+                .of_larger_magnitude();
+        found.push_back({shear.placement, side == Side::left ? 0 : length, shear.value});
+    }
+    return found;
+}
+
+/// The placements to draw beside `drawn`, so that a curve reaches each target to the printed digit.
+std::vector<Placement> missed_placements(const SpanLoadCases& cases, DiagramKind kind,
+                                         std::vector<SpanForces> drawn) {
+    constexpr double printed_digit = 0.5;  // kgm or kg
+    const auto value_at = [&](const SpanForces& forces, double x) {
+        return kind == DiagramKind::moment ? forces.moment_at(x) : forces.shear_at(x);
+    };
+    std::vector<Placement> missed;
+    for (const auto& [placement, position, value] : targets(cases, kind)) {
+        const bool reached = std::any_of(drawn.begin(), drawn.end(), [&](const SpanForces& forces) {
+            return std::abs(value_at(forces, position) - value) < printed_digit;
+        });
+        if (!reached) {
+            missed.push_back(placement);
+            drawn.push_back(cases.under(placement));
+        }
+    }
+    return missed;
+}
+
 /// Draws from the left end of the beam to the right, and keeps the scheme's steps apart.
 class DiagramPainter {
 public:
@@ -59,8 +119,7 @@ public:
         draw_supports(model.beam);
         draw_cantilever_diagram(model, Side::left);
         for (const int span : model.beam.spans.numbers()) {
-            draw_stretch(model.beam.spans[span].span_length, model.envelopes.condition_count(),
-                         [&](int condition) { return span_forces(model, span, condition); });
+            draw_span_diagram(model, span);
         }
         draw_cantilever_diagram(model, Side::right);
         draw_value_axis();
@@ -161,15 +220,42 @@ private:
         pen_.line_to({start_ + forces.length, 0});
     }
 
-    /// A span or a cantilever under the first `conditions` patterns.
-    template <class ForcesOf>
-    void draw_stretch(double length, int conditions, ForcesOf forces_of) {
+    /// A load pattern, or a further placement of the live load numbered after the patterns.
+    struct Curve {
+        int condition = 0;
+        SpanForces forces;
+    };
+
+    void draw_stretch(double length, const std::vector<Curve>& curves) {
         draw_length_axis(length);
-        for (const int condition : Range{1, conditions}) {
+        for (const auto& [condition, forces] : curves) {
             use_condition_colour(condition);
-            draw_curve(forces_of(condition));
+            draw_curve(forces);
         }
         start_ += length;
+    }
+
+    /// The patterns, and the placements that reach the extremes which the patterns miss.
+    void draw_span_diagram(const BeamModel& model, int span) {
+        std::vector<Curve> curves;
+        std::vector<SpanForces> drawn;
+        for (const int condition : model.envelopes.support_moments.numbers()) {
+            curves.push_back({condition, span_forces(model, span, condition)});
+            drawn.push_back(curves.back().forces);
+        }
+        const SpanLoadCases cases = span_load_cases(model.beam, model.envelopes.load_cases, span);
+        for (const Placement placement : missed_placements(cases, kind_, drawn)) {
+            curves.push_back({further_condition(model, placement), cases.under(placement)});
+        }
+        draw_stretch(model.beam.spans[span].span_length, curves);
+    }
+
+    int further_condition(const BeamModel& model, Placement placement) {
+        auto found = std::find(further_.begin(), further_.end(), placement);
+        if (found == further_.end()) {
+            found = further_.insert(found, placement);
+        }
+        return model.envelopes.condition_count() + static_cast<int>(found - further_.begin()) + 1;
     }
 
     /// One of the first two patterns loads a cantilever and the other does not: no more is needed.
@@ -178,11 +264,13 @@ private:
         if (!beam.ends[side].is_cantilever()) {
             return;
         }
-        draw_stretch(beam.ends[side].cantilever.span_length,
-                     std::min(model.envelopes.condition_count(), alternate_span_patterns.last),
-                     [&](int condition) {
-                         return cantilever_forces(beam, side, build_load_pattern(beam, condition));
-                     });
+        std::vector<Curve> curves;
+        for (const int condition :
+             Range{1, std::min(model.envelopes.condition_count(), alternate_span_patterns.last)}) {
+            curves.push_back(
+                {condition, cantilever_forces(beam, side, build_load_pattern(beam, condition))});
+        }
+        draw_stretch(beam.ends[side].cantilever.span_length, curves);
     }
 
     Screen& screen_;
@@ -193,6 +281,7 @@ private:
     ValueScale values_;
     double start_ = 0;  // m, where the stretch in hand begins
     std::vector<PenStep> scheme_steps_;
+    std::vector<Placement> further_;  // in the order of their conditions
 };
 
 std::string diagram_title(DiagramKind kind) {

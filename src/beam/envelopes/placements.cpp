@@ -97,7 +97,7 @@ bool can_lift(const SpanLoadCases& cases) {
 
 }  // namespace
 
-const Extreme& Extremes::of_larger_magnitude() const {
+Extreme Extremes::of_larger_magnitude() const {
     return std::abs(least.value) > std::abs(greatest.value) ? least : greatest;
 }
 

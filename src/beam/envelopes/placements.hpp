@@ -32,7 +32,7 @@ struct Extremes {
     Extreme greatest;
 
     /// The one of larger magnitude, with its sign; the greatest on a tie.
-    const Extreme& of_larger_magnitude() const;
+    Extreme of_larger_magnitude() const;
 };
 
 /// `live` holds the contribution of each place, by place.

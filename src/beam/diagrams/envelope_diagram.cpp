@@ -42,7 +42,7 @@ struct ValueScale {
 
 /// A value that a span's diagram must reach: the printed extremes of its moments or shears.
 struct Target {
-    Placement placement = 0;
+    LoadedPlaces placement = 0;
     double position = 0;  // m from the left support
     double value = 0;
 };
@@ -80,13 +80,13 @@ std::vector<Target> targets(const SpanLoadCases& cases, DiagramKind kind) {
 }
 
 /// The placements to draw beside `drawn`, so that a curve reaches each target to the printed digit.
-std::vector<Placement> missed_placements(const SpanLoadCases& cases, DiagramKind kind,
-                                         std::vector<SpanForces> drawn) {
+std::vector<LoadedPlaces> missed_placements(const SpanLoadCases& cases, DiagramKind kind,
+                                            std::vector<SpanForces> drawn) {
     constexpr double printed_digit = 0.5;  // kgm or kg
     const auto value_at = [&](const SpanForces& forces, double x) {
         return kind == DiagramKind::moment ? forces.moment_at(x) : forces.shear_at(x);
     };
-    std::vector<Placement> missed;
+    std::vector<LoadedPlaces> missed;
     for (const auto& [placement, position, value] : targets(cases, kind)) {
         const bool reached = std::any_of(drawn.begin(), drawn.end(), [&](const SpanForces& forces) {
             return std::abs(value_at(forces, position) - value) < printed_digit;
@@ -244,13 +244,13 @@ private:
             drawn.push_back(curves.back().forces);
         }
         const SpanLoadCases cases = span_load_cases(model.beam, model.envelopes.load_cases, span);
-        for (const Placement placement : missed_placements(cases, kind_, drawn)) {
+        for (const LoadedPlaces placement : missed_placements(cases, kind_, drawn)) {
             curves.push_back({further_condition(model, placement), cases.under(placement)});
         }
         draw_stretch(model.beam.spans[span].span_length, curves);
     }
 
-    int further_condition(const BeamModel& model, Placement placement) {
+    int further_condition(const BeamModel& model, LoadedPlaces placement) {
         auto found = std::find(further_.begin(), further_.end(), placement);
         if (found == further_.end()) {
             found = further_.insert(found, placement);
@@ -281,7 +281,7 @@ private:
     ValueScale values_;
     double start_ = 0;  // m, where the stretch in hand begins
     std::vector<PenStep> scheme_steps_;
-    std::vector<Placement> further_;  // in the order of their conditions
+    std::vector<LoadedPlaces> further_;  // in the order of their conditions
 };
 
 std::string diagram_title(DiagramKind kind) {

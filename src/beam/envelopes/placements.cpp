@@ -46,7 +46,7 @@ void for_each_envelope_piece(const SpanLoadCases& cases, Bound bound, Visit visi
             continue;
         }
         const double middle = (from + to) / 2;
-        Placement placement = 0;
+        LoadedPlaces placement = 0;
         for (std::size_t place = 0; place < cases.live.size(); ++place) {
             const double moment = cases.live[place].moment_at(middle);
             if (bound == Bound::greatest ? moment > 0 : moment < 0) {
@@ -75,7 +75,7 @@ SpanMoment bound_between(const SpanForces& forces, double from, double to, Bound
 /// The greatest (or least) moment of the span over every placement.
 SpanMoment bound_along(const SpanLoadCases& cases, Bound bound) {
     std::optional<SpanMoment> found;
-    for_each_envelope_piece(cases, bound, [&](double from, double to, Placement placement) {
+    for_each_envelope_piece(cases, bound, [&](double from, double to, LoadedPlaces placement) {
         SpanMoment piece = bound_between(cases.under(placement), from, to, bound);
         piece.moment.placement = placement;
         if (!found || (bound == Bound::greatest ? piece.moment.value > found->moment.value
@@ -113,7 +113,7 @@ Extremes extremes_of(double dead, const std::vector<double>& live) {
     return extremes;
 }
 
-SpanForces SpanLoadCases::under(Placement placement) const {
+SpanForces SpanLoadCases::under(LoadedPlaces placement) const {
     SpanForces forces = dead;
     for (std::size_t place = 0; place < live.size(); ++place) {
         if (placement & place_bit(static_cast<int>(place))) {

@@ -14,17 +14,17 @@
 
 namespace tirn::beam {
 
-/// Bit k is set when place k carries its live load (see `Beam::place_count`).
-using Placement = std::uint32_t;
+/// A placement: bit k is set when place k carries its live load (see `Beam::place_count`).
+using LoadedPlaces = std::uint32_t;
 
-constexpr Placement place_bit(int place) {
-    return Placement{1} << place;
+constexpr LoadedPlaces place_bit(int place) {
+    return LoadedPlaces{1} << place;
 }
 
 /// A value that some placement gives.
 struct Extreme {
     double value = 0;
-    Placement placement = 0;
+    LoadedPlaces placement = 0;
 };
 
 struct Extremes {
@@ -44,7 +44,7 @@ struct SpanLoadCases {
     SpanForces dead;
     std::vector<SpanForces> live;  // by place; only the span's own place loads the span itself
 
-    SpanForces under(Placement placement) const;
+    SpanForces under(LoadedPlaces placement) const;
 
     template <class Quantity>
     Extremes extremes(Quantity quantity) const {

@@ -96,17 +96,29 @@ FrameBuilder mixed_frame() {
 
 TEST_F(RunResults, ABeamGetsItsSteelOnTheFacesInTension) {
     run(two_spans());
-    // The span: 703125 / (2600 * (47 - 14.4 / 3)) = 6.4 cmq. The support: 7.58 cmq for the balanced
-    // 8251 kgm, and for the rest 3.71 above and 3.71 * 31.5 / 12.5 below.
-    EXPECT_THAT(report(), HasSubstr("Campata     +0   +7031   0.0   6.4"));
+    // Areas are rounded up. The span: 703125 / (2600 * (47 - 14.4 / 3)) = 6.41 cmq. The support:
+    // 7.58 cmq for the balanced 8251 kgm, and for the rest 3.71 above and 3.71 * 31.5 / 12.5 below;
+    // 12500 / 2600 = 4.81 cmq for the shear.
+    EXPECT_THAT(report(), HasSubstr("Campata     +0   +7031   0.0   6.5"));
     EXPECT_THAT(
         report(),
-        HasSubstr("A des.  -12500      +0  11.3   9.4  15.5   85  2600  -12500   9.85  4.8"));
+        HasSubstr("A des.  -12500      +0  11.3   9.4  15.5   85  2600  -12500   9.85  4.9"));
     EXPECT_THAT(report(), HasSubstr("A sin.  -12500      +0  11.3   9.4  15.5   85  2600  +12500"));
-    // The last sixth: 10833 kg at its middle, times 83.3 cm over a lever arm of 42.3 cm.
-    EXPECT_THAT(report(), HasSubstr(" 4.17    5.00    -21342     3.48     3.94"));
+    // The last sixth: 10833 kg at its middle, times 83.3 cm over a lever arm of 42.3 cm; 0.6 of it
+    // on bent bars, 3.4826 cmq at 2600 x sqrt 2, and 0.4 on stirrups, 3.9403 cmq/m.
+    EXPECT_THAT(report(), HasSubstr(" 4.17    5.00    -21342     3.49     3.95"));
     EXPECT_THAT(report(), Not(HasSubstr("TAUMAX")));
     EXPECT_THAT(report(), Not(HasSubstr("progetto delle armature dei pilastri")));
+}
+
+TEST_F(RunResults, PrintedAreasAreRoundedUp) {
+    // The portal of the guide: 9292 kgm in a 30 x 60 beam take 6.95 cmq; 6.9 would work at 2618.
+    FrameBuilder builder;
+    builder.node(0, 0, fixed).node(0, 4).nodal_load(1000, 0).node(6, 4).node(6, 0, fixed);
+    builder.member(1, 2, 1, 2).member(2, 3, 2, 4).load(-3000).member(4, 3, 1, 2);
+    builder.frame.load_condition_count = 1;
+    run(builder);
+    EXPECT_THAT(report(), HasSubstr("Campata     +0   +9292   0.0   7.0"));
 }
 
 TEST_F(RunResults, RigidEndsAreDesignedAtTheirFacesButTheMinimaTakeTheWholeSpan) {

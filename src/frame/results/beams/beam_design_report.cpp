@@ -1,6 +1,7 @@
 #include "frame/results/beams/beam_design_report.hpp"
 
 #include "frame/results/element_labels.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn {
 namespace {
@@ -19,12 +20,13 @@ void print_minimum_moments(TextOutput& report, const BeamParams& params) {
 void print_station(TextOutput& report, std::string_view name, const BeamStation& station) {
     report.print(name);
     report.print("+###### +###### ###.# ###.# ###.#  ###  ####", station.moments.least,
-                 station.moments.greatest, station.upper_steel, station.lower_steel,
-                 station.stresses.neutral_axis, station.stresses.concrete, station.stresses.steel);
+                 station.moments.greatest, rounded_up(station.upper_steel, 1),
+                 rounded_up(station.lower_steel, 1), station.stresses.neutral_axis,
+                 station.stresses.concrete, station.stresses.steel);
 }
 
 void print_end_shear(TextOutput& report, const EndShear& shear) {
-    report.line(" +######  ##.## ##.#", shear.force, shear.stress, shear.steel);
+    report.line(" +######  ##.## ##.#", shear.force, shear.stress, rounded_up(shear.steel, 1));
 }
 
 /// The control string opens the line, where the report viewer knows to hide it.
@@ -45,8 +47,8 @@ void print_shear_steel(TextOutput& report, const ShearDesign& shear) {
             &stretch == &shear.stretches.front() || &stretch == &shear.stretches.back();
         if (at_end || stretch.beyond_concrete) {
             report.line("                    ##.##   ##.##   +######    ##.##    ##.##",
-                        stretch.from, stretch.to, stretch.sliding_force, stretch.bent_bars,
-                        stretch.stirrups);
+                        stretch.from, stretch.to, stretch.sliding_force,
+                        rounded_up(stretch.bent_bars, 2), rounded_up(stretch.stirrups, 2));
         }
     }
     report.line();

@@ -36,6 +36,63 @@ double concrete_moment(const BendingShape& shape, double x) {
            (Order + 1);
 }
 
+struct ConcreteThrust {
+    double force = 0;   // kg
+    double moment = 0;  // kgcm, about the tension steel
+};
+
+/// The compressed concrete above the neutral axis `x`, its stress growing by `slope` kg/cmq a cm.
+ConcreteThrust concrete_thrust(const BendingShape& shape, double x, double slope) {
+    const double force = slope * concrete_moment<1>(shape, x);
+    return {force, slope * concrete_moment<2>(shape, x) + force * (shape.effective_depth - x)};
+}
+
+/// The tension steel at its allowable stress, and for the moment that the concrete leaves, a couple
+/// of bars on both faces. The axis is the balanced one, unless that lies below the middle between
+/// the bars, which would leave the compression bars above the allowable stress of steel.
+std::optional<BendingSteel> balanced_section_and_couple(const BendingShape& shape,
+                                                        const AllowableStresses& allowable,
+                                                        double moment) {
+    const double d = shape.effective_depth;
+    const double c = shape.cover;
+    const double x = std::min(allowable.balanced_axis(d), (d + c) / 2);
+    if (x <= c) {
+        return std::nullopt;
+    }
+    const double n = allowable.modular_ratio;
+    const double sf = allowable.steel;
+    const double slope = sf / (n * (d - x));
+    const ConcreteThrust concrete = concrete_thrust(shape, x, slope);
+    const double couple = std::max(moment - concrete.moment, 0.0) / (d - c);  // kg
+    const double compression_bars = n * slope * (x - c);                      // kg/cmq
+    return BendingSteel{(concrete.force + couple) / sf, couple / compression_bars};
+}
+
+/// Tension steel alone, below its allowable stress, with the concrete at its own: the axis lies
+/// below the balanced one, where the concrete carries the moment. Nothing when no axis above the
+/// tension steel lets it.
+std::optional<BendingSteel> tension_steel_alone(const BendingShape& shape,
+                                                const AllowableStresses& allowable, double moment) {
+    const double d = shape.effective_depth;
+    const auto carried = [&](double x) {
+        return concrete_thrust(shape, x, allowable.concrete / x).moment;
+    };
+    if (carried(d) <= moment) {
+        return std::nullopt;
+    }
+    // What the concrete carries grows with the depth of the axis.
+    constexpr int halvings = 60;
+    double above = allowable.balanced_axis(d);
+    double below = d;
+    for (int halving = 0; halving < halvings; ++halving) {
+        const double middle = (above + below) / 2;
+        (carried(middle) < moment ? above : below) = middle;
+    }
+    // The steel that puts the axis at `below`, where the concrete carries at least the moment.
+    return BendingSteel{concrete_moment<1>(shape, below) / (allowable.modular_ratio * (d - below)),
+                        0};
+}
+
 }  // namespace
 
 double compressed_inertia(const BendingShape& shape, double neutral_axis) {
@@ -74,24 +131,21 @@ SectionStresses bending_stresses(const BendingShape& shape, BendingSteel steel,
 
 BalancedSection balanced_section(const BendingShape& shape, const AllowableStresses& allowable) {
     const double x = allowable.balanced_axis(shape.effective_depth);
-    const double gradient = allowable.concrete / x;
-    const double thrust = gradient * concrete_moment<1>(shape, x);
-    return {gradient * concrete_moment<2>(shape, x) + thrust * (shape.effective_depth - x),
-            thrust / allowable.steel};
+    const ConcreteThrust concrete = concrete_thrust(shape, x, allowable.concrete / x);
+    return {concrete.moment, concrete.force / allowable.steel};
 }
 
 std::optional<BendingSteel> double_reinforcement(const BendingShape& shape,
                                                  const AllowableStresses& allowable,
                                                  double moment) {
-    const double d = shape.effective_depth;
-    const double x = allowable.balanced_axis(d);
-    if (x <= shape.cover) {
-        return std::nullopt;
+    const auto couple = balanced_section_and_couple(shape, allowable, std::abs(moment));
+    const double lever = allowable.balanced_axis(shape.effective_depth) - shape.cover;
+    if (lever >= least_bar_lever) {
+        return couple;
     }
-    const BalancedSection balanced = balanced_section(shape, allowable);
-    const double added =
-        (std::abs(moment) - balanced.moment) / ((d - shape.cover) * allowable.steel);
-    return BendingSteel{balanced.steel + added, added * (d - x) / (x - shape.cover)};
+    const auto alone = tension_steel_alone(shape, allowable, std::abs(moment));
+    const auto total = [](BendingSteel steel) { return steel.tension + steel.compression; };
+    return alone && !(couple && total(*couple) < total(*alone)) ? alone : couple;
 }
 
 }  // namespace tirn

@@ -83,8 +83,16 @@ struct BalancedSection {
 
 BalancedSection balanced_section(const BendingShape& shape, const AllowableStresses& allowable);
 
-/// The steel on both faces that keeps the balanced state under a moment not below the balanced
-/// one. Nothing when the compression steel would not lie above the neutral axis.
+/// Compression bars nearer than this to the balanced axis would need areas out of all proportion.
+inline constexpr double least_bar_lever = 1;  // cm
+
+/// The steel for a moment not below the balanced one, every stress within its allowable value.
+/// Mostly on both faces: the balanced section, and a couple of bars at the allowable stress of
+/// steel for the rest of the moment. Where the compression bars would then pass that stress, as
+/// they can where n sigma c exceeds sigma f, the axis rises to midway between the bars, where both
+/// faces reach it together and the concrete stays below its own. Where the compression bars lie
+/// less than `least_bar_lever` above the balanced axis, or below it, tension steel alone with the
+/// concrete at its limit, when that carries the moment with less steel. Nothing when neither does.
 std::optional<BendingSteel> double_reinforcement(const BendingShape& shape,
                                                  const AllowableStresses& allowable, double moment);
 

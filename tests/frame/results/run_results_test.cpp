@@ -121,6 +121,28 @@ TEST_F(RunResults, PrintedAreasAreRoundedUp) {
     EXPECT_THAT(report(), HasSubstr("Campata     +0   +9292   0.0   7.0"));
 }
 
+/// A fixed beam 50 x 20 under 1187.25 kg/m over 4 m: -1583 kgm at its ends, with 75, 2200 and 10.
+/// The balanced axis lies at 0.254 of the depth of the bars: 4.09 cm with a cover of 3.9, 4.04
+/// with 4.1, too near the compression bars or above them.
+TEST_F(RunResults, AShallowBeamWhoseCompressionBarsCannotHelpTakesTensionSteelAlone) {
+    SectionLibrary library = read_section_library(test.folder.files(), work_folders());
+    library.set_profile(30, Profile::rectangle(50, 20));
+    write_section_library(test.folder.files(), work_folders(), library);
+    for (const double cover : {3.9, 4.1}) {
+        SCOPED_TRACE(cover);
+        FrameBuilder builder;
+        builder.node(0, 0, fixed).node(4, 0, fixed).member(1, 2, 2, 30).load(-1187.25);
+        builder.frame.load_condition_count = 1;
+        builder.frame.design_params.beams.bending = {75, 2200, 10, cover};
+        run(builder);
+        // The concrete at 75 carries 158300 kgcm where 1875 x (d - x / 3) does: x = 5.99 and 6.09
+        // cm. The bars that put the axis there, 50 x^2 / (20 (d - x)), work at 1267 and 1209.
+        EXPECT_THAT(report(),
+                    HasSubstr(cover == 3.9 ? "  -1583      +0   8.9   0.0   6.0   75  1267"
+                                           : "  -1583      +0   9.5   0.0   6.1   75  1209"));
+    }
+}
+
 TEST_F(RunResults, RigidEndsAreDesignedAtTheirFacesButTheMinimaTakeTheWholeSpan) {
     FrameBuilder builder;
     builder.node(0, 0, fixed).node(6, 0, {1.011});

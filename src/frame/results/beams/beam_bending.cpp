@@ -7,59 +7,67 @@
 namespace tirn {
 namespace {
 
-struct SizedSection {
-    BendingSteel steel;
-    SectionStresses stresses;
-};
+/// Every stress within its allowable value, the compression bars' too. A design at its limits is
+/// admitted whatever its last digits.
+bool admits(const AllowableStresses& allowable, const SectionStresses& found) {
+    constexpr double rounding = 1 + 1e-9;
+    return found.concrete <= rounding * allowable.concrete &&
+           found.greatest_steel() <= rounding * allowable.steel;
+}
 
 /// Tension steel alone, at its limit: the lever arm and the neutral axis are corrected in turn.
-std::optional<SizedSection> size_singly(const BendingShape& shape,
+/// The steel grows towards what it needs from below, so the axis is followed until it stands
+/// still, well past the 0.01 cm of a calculation by hand, and no printed area falls short.
+std::optional<BendingSteel> size_singly(const BendingShape& shape,
                                         const AllowableStresses& allowable, double moment) {
-    constexpr int max_corrections = 100;
-    constexpr double axis_tolerance = 0.01;  // cm
+    constexpr int max_corrections = 200;
+    constexpr double axis_tolerance = 1e-7;  // cm
     const double d = shape.effective_depth;
     const double n = allowable.modular_ratio;
-    const double sf = allowable.steel;
 
     double x = 0;
     for (int correction = 0; correction < max_corrections; ++correction) {
-        const BendingSteel steel{moment / ((d - x / 3) * sf), 0};
+        const BendingSteel steel{moment / ((d - x / 3) * allowable.steel), 0};
         const double previous = x;
         x = cracked_section(shape, steel, n).neutral_axis;
         if (std::abs(x - previous) < axis_tolerance) {
-            return SizedSection{steel, {x, x * sf / ((d - x) * n), sf}};
+            return steel;
         }
     }
     return std::nullopt;
 }
 
-std::optional<SizedSection> size_section(const BendingShape& shape,
+std::optional<BendingSteel> size_section(const BendingShape& shape,
                                          const AllowableStresses& allowable, double moment) {
     if (moment < balanced_section(shape, allowable).moment) {
         return size_singly(shape, allowable, moment);
     }
-    const auto steel = double_reinforcement(shape, allowable, moment);
-    if (!steel) {
-        return std::nullopt;
-    }
-    const double x = allowable.balanced_axis(shape.effective_depth);
-    return SizedSection{*steel, {x, allowable.concrete, allowable.steel}};
+    return double_reinforcement(shape, allowable, moment);
 }
 
-/// Raises the steel of the compressed face until it carries `reverse_moment` in tension.
-std::optional<SizedSection> add_reverse_steel(const BendingShape& shape,
-                                              const AllowableStresses& allowable,
-                                              BendingSteel steel, double moment,
-                                              double reverse_moment) {
+/// Raises the bars step by step until both moments leave every stress admissible: while the
+/// reverse moment is not admitted, the face that it puts in tension; then, while the design moment
+/// is not, its tension face, or its compression face where those are the bars overstressed. The
+/// bars added for the reverse moment can shorten the lever arm of the design moment, and where n
+/// sigma c exceeds sigma f they are compression bars that its neutral axis may overload.
+std::optional<BendingSteel> raise_until_admitted(const BendingShape& shape,
+                                                 const AllowableStresses& allowable,
+                                                 BendingSteel steel, double moment,
+                                                 double reverse_moment) {
     const double n = allowable.modular_ratio;
-    const auto raised =
-        raise_tension_steel(shape, steel.reversed(), n, reverse_moment, [&](SectionStresses found) {
-            return found.concrete <= allowable.concrete && found.steel <= allowable.steel;
-        });
-    if (!raised) {
-        return std::nullopt;
+    for (int step = 0; step <= max_steel_steps; ++step) {
+        if (!admits(allowable, bending_stresses(shape, steel.reversed(), n, reverse_moment))) {
+            steel.compression += steel_step;
+            continue;
+        }
+        const SectionStresses found = bending_stresses(shape, steel, n, moment);
+        if (admits(allowable, found)) {
+            return steel;
+        }
+        (found.compression_steel > allowable.steel ? steel.compression : steel.tension) +=
+            steel_step;
     }
-    return SizedSection{raised->reversed(), bending_stresses(shape, raised->reversed(), n, moment)};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,15 +84,16 @@ std::optional<BeamStation> design_beam_station(const BeamSection& section,
     const double hogging = -cm_per_m * moments.least;
     const auto [reverse_moment, moment] = std::minmax(sagging, hogging);
 
-    auto sized = size_section(shape, allowable, moment);
-    if (sized && reverse_moment > 0) {
-        sized = add_reverse_steel(shape, allowable, sized->steel, moment, reverse_moment);
+    auto steel = size_section(shape, allowable, moment);
+    if (steel) {
+        steel = raise_until_admitted(shape, allowable, *steel, moment, reverse_moment);
     }
-    if (!sized) {
+    if (!steel) {
         return std::nullopt;
     }
-    const auto [lower, upper] = sagging >= hogging ? sized->steel : sized->steel.reversed();
-    return BeamStation{moments, upper, lower, sized->stresses};
+    const auto [lower, upper] = sagging >= hogging ? *steel : steel->reversed();
+    return BeamStation{moments, upper, lower,
+                       bending_stresses(shape, *steel, allowable.modular_ratio, moment)};
 }
 
 }  // namespace tirn

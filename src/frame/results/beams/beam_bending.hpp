@@ -35,8 +35,9 @@ struct BeamStation {
     SectionStresses stresses;  // under the larger moment
 };
 
-/// Sizes the section for the larger of the two moments, then adds what the other one needs.
-/// Nothing for a section that cannot be designed.
+/// Sizes the section for the larger of the two moments, then adds what the other one needs and
+/// what keeps every stress, the compression bars' included, admissible under both. Nothing for a
+/// section that cannot be designed.
 std::optional<BeamStation> design_beam_station(const BeamSection& section,
                                                const AllowableStresses& allowable,
                                                MomentRange moments);

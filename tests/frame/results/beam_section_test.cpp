@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "frame/results/beams/beam_bending.hpp"
 
@@ -128,6 +129,39 @@ TEST(BeamStation, EveryStressIsAdmissibleAndTheSteelNearTheLeastWhereTheRuleWasM
         if (least_share != 0) {
             const double least = check.least_steel(std::max(-moments.least, moments.greatest));
             EXPECT_LE(upper + lower, least_share * least) << upper << " + " << lower;
+        }
+    }
+}
+
+TEST(BeamStation, NoStationIsLeftAboveTheAllowableStressesAndOnlyWhatNothingCarriesIsRefused) {
+    std::mt19937 random(11);
+    const auto between = [&](double low, double high) {
+        return low + (high - low) * random() / random.max();
+    };
+    for (int trial = 0; trial < 6000; ++trial) {
+        // By turns any materials, concrete strong for its steel, and beams in the depth of a slab.
+        const int family = trial % 3;
+        const BeamSection section{between(20, 100), family == 2 ? between(12, 24) : between(14, 80),
+                                  family == 1 ? between(1, 3) : between(2, 5)};
+        const AllowableStresses allowable =
+            family == 1 ? AllowableStresses{between(100, 130), between(1400, 1600), 15}
+                        : AllowableStresses{between(60, 130), between(1400, 2600), between(6, 15)};
+        const double d = section.effective_depth();
+        // What the concrete alone can carry, with tension steel as deep as the bars, in kgm.
+        const double concrete_alone = allowable.concrete * section.width * d * d / 300;
+        const MomentRange moments{-between(0, 1.5) * concrete_alone,
+                                  between(0, 1) < 0.3 ? 0 : between(0, 0.7) * concrete_alone};
+        const auto station = design_beam_station(section, allowable, moments);
+        const double moment = std::max(-moments.least, moments.greatest);
+        if (!station) {
+            ASSERT_LT(allowable.balanced_axis(d), section.cover + least_bar_lever) << trial;
+            ASSERT_GT(moment, concrete_alone) << trial;
+            continue;
+        }
+        const HandCheck check{section.width, section.depth, section.cover, allowable};
+        for (const double each : {moments.least, moments.greatest}) {
+            ASSERT_LE(check.usage(station->upper_steel, station->lower_steel, each), 1 + 1e-6)
+                << trial << ": " << each << " kgm";
         }
     }
 }

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/descriptor.hpp"
+#include "platform/printer/bitmap.hpp"
 #include "platform/text.hpp"
 #include "support/test_machine.hpp"
 
@@ -38,22 +41,50 @@ TEST_F(PrinterTest, MakesOneDocumentOfRealTextForEachJob) {
     EXPECT_THAT(text, HasSubstr(wide + "\n\f" + repeated("riga\n", 66) + "\friga\n\faltro"));
 }
 
-TEST_F(PrinterTest, AHardCopyIsAsWideAsTheVideoTableSays) {
+TEST_F(PrinterTest, AHardCopyIsPrintedAsLargeAsItIsAsked) {
     machine.screen.set_graphics_mode(9);
     machine.screen.canvas().box({0, 0}, {639, 349});
-    printer.hard_copy("PRN", machine.screen);
-    printer.finish_job();
+    const PaperSize sizes[] = {{150, 112.5}, {180, 135}, {200, 200}, {120, 250}};
+    for (const PaperSize size : sizes) {
+        printer.hard_copy("PRN", machine.screen, size);
+        printer.finish_job();
 
-    // One pixel to the millimetre: the box is whatever is not white.
-    const auto page = folder.shell("pdftoppm -gray -r 25.4 stampe/*.pdf").transcript;
-    constexpr std::size_t width = 211;
-    ASSERT_THAT(page, ::testing::StartsWith("P5\n211 "));
-    const auto pixels = page.substr(page.find("255\n") + 4);
-    const auto first = pixels.find_first_not_of('\xff');
-    const auto last = pixels.find_last_not_of('\xff');
-    const int printed_width = frame_state().graphics().print_width_mm;
-    EXPECT_NEAR(last % width - first % width, printed_width, 1);
-    EXPECT_NEAR(last / width - first / width, printed_width * 3 / 4, 1);
+        // The box is whatever is not white, and stands in the middle of the page.
+        const testing::PrintedPage page = folder.printed_page(1);
+        int first = page.width;
+        int last = 0;
+        for (int x = 0; x < page.width; ++x) {
+            for (int y = 0; y < page.height; y += 10) {
+                if (page.is_ink(x, y)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        EXPECT_NEAR((last - first) / page.dots_per_mm, size.width, 0.2) << size.width;
+        EXPECT_NEAR(first + last, page.width, 4);
+        EXPECT_NEAR(page.longest_line(false), size.height, 0.2) << size.width;
+    }
+}
+
+TEST_F(PrinterTest, AnEscpBitImageIsAsLargeAsItIsAsked) {
+    machine.screen.set_graphics_mode(12);
+    const struct {
+        PaperSize size;
+        int dots_across;
+        int bands;  // of 8 dots, 72 to the inch
+    } cases[] = {{{180, 135}, 638, 48}, {{200, 150}, 709, 53}, {{150, 200}, 531, 71}};
+    for (const auto& [size, dots_across, bands] : cases) {
+        const std::string commands = escp_bit_image(rasterise(machine.screen), size);
+        const std::string band_start{'\x1b', '*', '\x06', static_cast<char>(dots_across % 256),
+                                     static_cast<char>(dots_across / 256)};
+        int found = 0;
+        for (auto at = commands.find(band_start); at != std::string::npos;
+             at = commands.find(band_start, at + 1)) {
+            ++found;
+        }
+        EXPECT_EQ(found, bands) << size.width;
+    }
 }
 
 TEST_F(PrinterTest, RefusesAJobAtOnceWhenItsDocumentCouldNotBeStored) {

@@ -83,7 +83,7 @@ TEST_F(DialogTest, AFinishedPictureGoesWhereItIsRouted) {
     state.graphics_routing = GraphicsRouting::printer;
     end_graphics_page(machine, state);
     const auto bytes = folder.files().read("port");
-    EXPECT_THAT(bytes, StartsWith("\r\r\n\0333\x18\033*\x06\x80\x02"));
+    EXPECT_THAT(bytes, StartsWith("\r\r\n\0333\x18\033*\x06\x7e\x02"));  // 638 dots, 180 mm
     EXPECT_THAT(bytes, EndsWith("\f\r\n\033P\x12\0332\r\n"));
 }
 

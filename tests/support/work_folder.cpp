@@ -3,8 +3,10 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/text.hpp"
 #include "shared/chain/configuration_file.hpp"
@@ -81,6 +83,37 @@ void WorkFolder::write(std::string_view file, std::string_view text) const {
 
 std::string WorkFolder::printed_text() const {
     return shell(R"(for pdf in stampe/*.pdf; do pdftotext -layout "$pdf" -; done)").transcript;
+}
+
+double PrintedPage::longest_line(bool across) const {
+    int longest = 0;
+    for (int line = 0; line < (across ? height : width); ++line) {
+        int run = 0;
+        for (int place = 0; place < (across ? width : height); ++place) {
+            run = (across ? is_ink(place, line) : is_ink(line, place)) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest / dots_per_mm;
+}
+
+PrintedPage WorkFolder::printed_page(int number) const {
+    const auto page = std::to_string(number);
+    const auto image =
+        shell("pdftoppm -gray -r 254 -f " + page + " -l " + page + " $(ls stampe/*.pdf | tail -1)")
+            .transcript;
+    // A PGM: P5, the width and height, the greatest value, and the dots.
+    std::istringstream header(image);
+    std::string magic;
+    PrintedPage printed;
+    int greatest = 0;
+    header >> magic >> printed.width >> printed.height >> greatest;
+    printed.dots = image.substr(static_cast<std::size_t>(header.tellg()) + 1);
+    if (magic != "P5" ||
+        printed.dots.size() != static_cast<std::size_t>(printed.width) * printed.height) {
+        throw std::runtime_error("no page " + page);
+    }
+    return printed;
 }
 
 SuiteRun WorkFolder::shell(const std::string& command) const {

@@ -14,6 +14,21 @@ struct SuiteRun {
     std::string errors;      // standard error
 };
 
+/// A page of a PDF at 10 dots to the millimetre, black on white.
+struct PrintedPage {
+    static constexpr double dots_per_mm = 10;
+
+    int width = 0;  // dots
+    int height = 0;
+    std::string dots;  // a byte each, row by row
+
+    bool is_ink(int x, int y) const {
+        return static_cast<unsigned char>(dots[static_cast<std::size_t>(y) * width + x]) < 128;
+    }
+    /// The longest straight run of ink along a row, or down a column, in mm.
+    double longest_line(bool across) const;
+};
+
 /// A temporary work folder made from `defaults/`, with the folders dati, temp and relazioni, and
 /// configured for the programs of this build. Paths are relative to it.
 class WorkFolder {
@@ -36,6 +51,8 @@ public:
     void write(std::string_view file, std::string_view text) const;
     /// The text of every PDF that the printer has made, in order.
     std::string printed_text() const;
+    /// A page of the last PDF, counted from 1.
+    PrintedPage printed_page(int number) const;
 
     /// Runs a shell command here.
     SuiteRun shell(const std::string& command) const;

@@ -1,6 +1,7 @@
 #include "platform/printer/bitmap.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace tirn {
@@ -48,18 +49,19 @@ Bitmap inked(const Raster& image) {
     return {image.width, image.height, run_length_coded(bits)};
 }
 
-std::string escp_bit_image(const Raster& screen) {
-    // At 90 dots to the inch across and 72 down, these make 4:3.
-    constexpr int width = 640;
-    constexpr int height = 384;
+std::string escp_bit_image(const Raster& screen, PaperSize size) {
+    constexpr double mm_per_inch = 25.4;
     constexpr char escape = 27;
     constexpr char ninety_dpi = 6;
-    constexpr char band_height = 24;  // 216ths of an inch
+    constexpr char band_height = 24;  // 216ths of an inch, which 8 dots fill
+    const int width = static_cast<int>(std::lround(size.width / mm_per_inch * 90));
+    const int height = 8 * static_cast<int>(std::lround(size.height / mm_per_inch * 72 / 8));
 
     const Raster image = resampled(screen, width, height);
     std::string commands{escape, '3', band_height};
     for (int y = 0; y < height; y += 8) {
-        commands += {escape, '*', ninety_dpi, static_cast<char>(width % 256), width / 256};
+        commands += {escape, '*', ninety_dpi, static_cast<char>(width % 256),
+                     static_cast<char>(width / 256)};
         for (int x = 0; x < width; ++x) {
             commands += eight_dots(image, {x, y}, {0, 1});
         }

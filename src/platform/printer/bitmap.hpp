@@ -20,7 +20,16 @@ struct Bitmap {
 /// Ink wherever the image is not background.
 Bitmap inked(const Raster& image);
 
-/// The ESC/P commands that print a screen 180 mm wide and in proportion.
-std::string escp_bit_image(const Raster& screen);
+/// How large a hard copy is on paper.
+struct PaperSize {
+    double width;   // mm
+    double height;  // mm
+
+    auto fields() { return std::tie(width, height); }
+    friend bool operator==(PaperSize, PaperSize) = default;
+};
+
+/// The ESC/P commands that print a screen `size` large, at 90 dots to the inch across and 72 down.
+std::string escp_bit_image(const Raster& screen, PaperSize size);
 
 }  // namespace tirn

@@ -19,8 +19,9 @@ constexpr std::size_t largest_piece = 100'000;  // bytes of text held before the
 struct JobPiece {
     std::string text;
     Bitmap picture;
+    PaperSize size{};  // of the picture
 
-    auto fields() { return std::tie(text, picture); }
+    auto fields() { return std::tie(text, picture, size); }
 };
 
 /// With its length in front.
@@ -75,7 +76,7 @@ private:
 
         typesetter_.print(piece.text);
         if (!piece.picture.runs.empty()) {
-            typesetter_.print(piece.picture);
+            typesetter_.print(piece.picture, piece.size);
         }
     }
 
@@ -105,12 +106,12 @@ void Printer::send(std::string_view device, std::string_view bytes) {
     }
 }
 
-void Printer::hard_copy(std::string_view device, const Screen& screen) {
+void Printer::hard_copy(std::string_view device, const Screen& screen, PaperSize size) {
     if (makes_documents(device)) {
         require_room_for_documents();
-        spool_.append(packed({std::exchange(pending_, {}), inked(rasterise(screen))}));
+        spool_.append(packed({std::exchange(pending_, {}), inked(rasterise(screen)), size}));
     } else {
-        port_.send(files_, device, escp_bit_image(rasterise(screen)));
+        port_.send(files_, device, escp_bit_image(rasterise(screen), size));
     }
 }
 

@@ -8,10 +8,15 @@
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/hand_over/inherited_memory.hpp"
+#include "platform/printer/bitmap.hpp"
 #include "platform/printer/port.hpp"
 #include "platform/screen/screen.hpp"
 
 namespace tirn {
+
+/// What a page holds beside a heading of a few lines: its width less 5 mm a side, and 60 of its
+/// 66 lines.
+inline constexpr PaperSize largest_hard_copy{200, 254};
 
 /// The printers. `PRN` and `LPT1` to `LPT3` gather a job and make a PDF of it in `stampe/`; any
 /// other device is a path that takes the bytes at once. One that cannot print throws `device_fault`
@@ -21,8 +26,9 @@ public:
     Printer(const Files& files, const Clock& clock) : files_(files), clock_(clock) {}
 
     void send(std::string_view device, std::string_view bytes);
-    /// Prints the screen as it stands, black on white.
-    void hard_copy(std::string_view device, const Screen& screen);
+    /// Prints the screen as it stands, black on white, `size` large and centred on the page. It
+    /// must not exceed `largest_hard_copy`.
+    void hard_copy(std::string_view device, const Screen& screen, PaperSize size);
 
     /// Ends the job. What was sent since the last call becomes a PDF, unless its pages are blank.
     void finish_job();

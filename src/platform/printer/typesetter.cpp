@@ -9,7 +9,7 @@ namespace {
 
 constexpr double points_per_mm = 72 / 25.4;
 
-/// The `print_width_mm` of the video table.
+/// 80 columns of pica, as on the paper of an 80-column printer.
 constexpr double line_width = 180 * points_per_mm;
 constexpr double line_height = 12;
 constexpr double text_height = 66 * line_height;
@@ -44,14 +44,14 @@ void Typesetter::print(std::string_view bytes) {
     }
 }
 
-void Typesetter::print(const Bitmap& picture) {
-    constexpr Point size{line_width, line_width * 3 / 4};
+void Typesetter::print(const Bitmap& picture, PaperSize size) {
+    const Point extent{size.width * points_per_mm, size.height * points_per_mm};
     if (!line_.empty()) {
         feed_line();
     }
-    make_room(size.y);
-    used_ += size.y;
-    document_.add_picture({left_margin, top - used_}, size, picture);
+    make_room(extent.y);
+    used_ += extent.y;
+    document_.add_picture({(PdfDocument::page_width - extent.x) / 2, top - used_}, extent, picture);
 }
 
 void Typesetter::end_page() {

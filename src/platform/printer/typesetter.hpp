@@ -16,8 +16,8 @@ public:
 
     /// Text in code page 437 with ESC/P control codes.
     void print(std::string_view bytes);
-    /// A screen, as wide as the lines of text.
-    void print(const Bitmap& picture);
+    /// A screen, centred across the page.
+    void print(const Bitmap& picture, PaperSize size);
     void end_page();
 
 private:

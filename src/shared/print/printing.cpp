@@ -1,5 +1,8 @@
 #include "shared/print/printing.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shared/print/report.hpp"
 
 namespace tirn {
@@ -99,8 +102,30 @@ void print_file(Machine& machine, const Configuration& configuration, std::strin
     machine.printer.send(configuration.printer_device, machine.files.read(path));
 }
 
+PaperSize hard_copy_size(const Configuration& configuration, int screen_mode) {
+    const VideoTable& table = configuration.video_table;
+    const GraphicsRow* row = &configuration.graphics();
+    for (const GraphicsRow& mode : table.modes) {
+        if (mode.screen_mode == screen_mode && row->screen_mode != screen_mode) {
+            row = &mode;
+        }
+    }
+    const double width = row->print_width_mm;
+    return {width, width * 1000 / row->aspect_calibrated};
+}
+
 void hard_copy_screen(Machine& machine, const Configuration& configuration) {
-    machine.printer.hard_copy(configuration.printer_device, machine.screen);
+    const PaperSize wanted = hard_copy_size(configuration, machine.screen.mode());
+    const double reduction = std::min(
+        {1.0, largest_hard_copy.width / wanted.width, largest_hard_copy.height / wanted.height});
+    const PaperSize printed{reduction * wanted.width, reduction * wanted.height};
+    machine.printer.hard_copy(configuration.printer_device, machine.screen, printed);
+    if (reduction < 1) {
+        Report::on_printer(machine, configuration)
+            .line("ATTENZIONE : grafico ridotto da" + free_form(wanted.width) + "a" +
+                  free_form(std::floor(printed.width)) +
+                  "mm di larghezza : le scale indicate non valgono");
+    }
 }
 
 void print_picture(Machine& machine, const Configuration& configuration) {

@@ -34,6 +34,13 @@ void handle_printer_error(Dialog& dialog, const std::function<void()>& print);
 /// Copies a file to the printer, byte for byte.
 void print_file(Machine& machine, const Configuration& configuration, std::string_view path);
 
+/// The size on paper of a hard copy of a screen in `screen_mode`: as wide as the row of the video
+/// table that describes the mode says (the active row for a mode that none describes), in the
+/// proportion of its calibration, so that the scales of a drawing hold on paper.
+PaperSize hard_copy_size(const Configuration& configuration, int screen_mode);
+
+/// Prints the screen at `hard_copy_size`, or smaller where the page cannot hold that, and then says
+/// that its scales are lost.
 void hard_copy_screen(Machine& machine, const Configuration& configuration);
 /// The hard copy on a page of its own, between its control strings.
 void print_picture(Machine& machine, const Configuration& configuration);

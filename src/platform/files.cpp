@@ -38,6 +38,37 @@ std::vector<std::string> matching_files(std::string_view folder, const std::stri
     return names;
 }
 
+bool is_among(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::any_of(
+        names, [&](const std::string& kept) { return upper_case(kept) == upper_case(name); });
+}
+
+/// What `outdated` names, by the paths from the native folder `start`. The new files are spared in
+/// every folder, which may be `start` under another name.
+std::vector<Obsolete> obsolete_files(const Files& files, const std::string& start,
+                                     const std::vector<OutdatedFiles>& outdated,
+                                     const std::vector<std::string>& new_names) {
+    std::vector<Obsolete> obsolete;
+    for (const OutdatedFiles& group : outdated) {
+        const auto native = files.native_path(group.folder) + '/';
+        std::vector<std::string> names;
+        try {
+            names = matching_files(group.folder, native, group.pattern);
+        } catch (const Error&) {
+            if (!group.may_stay) {
+                throw;
+            }
+        }
+        const auto way = path_between(start, native);
+        for (const std::string& name : names) {
+            if (!is_among(group.spared, name) && !is_among(new_names, name)) {
+                obsolete.push_back({way + name, group.may_stay});
+            }
+        }
+    }
+    return obsolete;
+}
+
 }  // namespace
 
 std::string Files::native_path(std::string_view path) const {
@@ -127,18 +158,25 @@ void Files::write_in_parts(std::string_view path,
     draft.put_in_place();
 }
 
-void Files::write_together(std::string_view folder, const std::vector<FileContent>& files) const {
+void Files::write_together(std::string_view folder, const std::vector<FileContent>& files,
+                           const std::vector<OutdatedFiles>& outdated) const {
     const auto native = native_path(folder) + '/';
     const Journal journal(folder, native);
     const Uninterrupted meanwhile;
     journal.carry_out();
-    std::vector<std::unique_ptr<Draft>> drafts;
-    for (const auto& [name, bytes] : files) {
-        drafts.push_back(std::make_unique<Draft>(std::string(folder) + name,
-                                                 resolved_for_writing(native + name)));
-        drafts.back()->write(bytes);
+    std::vector<std::string> targets;
+    std::vector<std::string> new_names;
+    for (const FileContent& file : files) {
+        targets.push_back(resolved_for_writing(native + file.name));
+        new_names.push_back(name_of(targets.back()));
     }
-    journal.commit(drafts);
+    const auto obsolete = obsolete_files(*this, native, outdated, new_names);
+    std::vector<std::unique_ptr<Draft>> drafts;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        drafts.push_back(std::make_unique<Draft>(std::string(folder) + files[k].name, targets[k]));
+        drafts.back()->write(files[k].bytes);
+    }
+    journal.commit(drafts, obsolete);
     journal.carry_out();
 }
 
@@ -180,8 +218,7 @@ int Files::remove(std::string_view folder, std::string_view pattern,
     const auto native = native_path(folder) + '/';
     int removed = 0;
     for (const auto& name : matching_files(folder, native, pattern)) {
-        if (std::ranges::any_of(
-                spared, [&](const auto& kept) { return upper_case(kept) == upper_case(name); })) {
+        if (is_among(spared, name)) {
             continue;
         }
         if (::unlink((native + name).c_str()) != 0 && errno != ENOENT) {

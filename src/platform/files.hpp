@@ -15,6 +15,17 @@ struct FileContent {
     std::string bytes;
 };
 
+/// The files of `folder` that match a pattern of `Files::list`: they came from the data that new
+/// data replace, and go with them. The names in `spared` and the new files stay.
+struct OutdatedFiles {
+    std::string folder;
+    std::string pattern;
+    std::vector<std::string> spared = {};
+    /// For what no calculation reads: a folder that cannot be read, or a file that cannot be
+    /// deleted, is then no failure.
+    bool may_stay = false;
+};
+
 /// The disk. A path parts its names with `\` or `/`, matches them whatever their case, and when
 /// relative starts from the folder in which the launcher was started. Failures throw `Error`.
 class Files {
@@ -44,9 +55,11 @@ public:
     /// The same for a file too long to hold: `next_part` is called until it gives nothing.
     void write_in_parts(std::string_view path, const std::function<std::string()>& next_part) const;
 
-    /// As `write` for files of one folder that belong together: all are replaced or none, provided
-    /// that `finish_interrupted_write` comes between a process killed here and the next reading.
-    void write_together(std::string_view folder, const std::vector<FileContent>& files) const;
+    /// As `write` for files of one folder that belong together: all are replaced or none, and the
+    /// `outdated` files go once they are, provided that `finish_interrupted_write` comes between a
+    /// process killed here and the next reading.
+    void write_together(std::string_view folder, const std::vector<FileContent>& files,
+                        const std::vector<OutdatedFiles>& outdated = {}) const;
     void finish_interrupted_write(std::string_view folder) const;
 
     /// As `write` for what a run can make again. The older file goes just before the new one takes

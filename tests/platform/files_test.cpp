@@ -12,6 +12,7 @@ namespace tirn {
 namespace {
 
 using ::testing::ElementsAre;
+using namespace std::string_literals;
 
 template <class Action>
 int error_of(Action action) {
@@ -76,6 +77,66 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFilesWhole) {
     EXPECT_EQ(error, 61);
     EXPECT_EQ(files.read("temp/A") + files.read("temp/B"), "old aold b");
     EXPECT_THAT(files.list("temp", "*.*"), ElementsAre("A", "B"));
+}
+
+/// A job's data in "d", its results in "r".
+class JobFilesTest : public FilesTest {
+protected:
+    JobFilesTest() {
+        files.make_folder("d");
+        files.make_folder("r");
+    }
+
+    std::vector<std::string> found() const {
+        std::vector<std::string> names = files.list("d", "*.*");
+        for (const auto& name : files.list("r", "*.*")) {
+            names.push_back("r/" + name);
+        }
+        return names;
+    }
+};
+
+TEST_F(JobFilesTest, OlderFilesGoWithTheDataThatTheyCameFrom) {
+    for (const char* name : {"d/A", "d/A.X", "d/a.y", "d/B", "r/A.R"}) {
+        files.write(name, "old");
+    }
+    // The data folder is also named as a folder of results, in other words.
+    files.write_together("d/", {{"A", "new"}, {"A.Y", "new"}},
+                         {{"./D", "A.*"}, {"r\\", "A*.*"}, {"nessuna/", "*.*", {}, true}});
+    EXPECT_THAT(found(), ElementsAre("A", "A.Y", "B"));
+    EXPECT_EQ(files.read("d/A") + files.read("d/A.Y"), "newnew");
+
+    // A folder of results that must be cleared and cannot be read leaves everything as it was.
+    EXPECT_EQ(error_of([&] {
+                  files.write_together("d/", {{"A", "newer"}}, {{"nessuna/", "*.*"}});
+              }),
+              76);
+    EXPECT_THAT(found(), ElementsAre("A", "A.Y", "B"));
+    EXPECT_EQ(files.read("d/A"), "new");
+}
+
+TEST_F(JobFilesTest, TheNextReaderFinishesAReplacementThatWasCut) {
+    struct Journal {
+        std::string entries;
+        std::vector<std::string> left;
+    };
+    const Journal journals[] = {
+        {"A.~9/B.~9/\0!A.OLD\0?../r/A.CAL"s, {"A", "B", "r/A.PIC"}},
+        {"A.~9/B.~9/", {"A", "A.OLD", "B", "r/A.CAL", "r/A.PIC"}},  // nothing to delete
+    };
+    for (const auto& [entries, left] : journals) {
+        for (const char* name : {"d/A", "d/A.OLD", "r/A.CAL", "r/A.PIC"}) {
+            files.write(name, "old");
+        }
+        files.write("d/A.~9", "new");  // while B.~9 is in place already
+        files.write("d/B", "new");
+        files.write("d/.registrazione", entries);
+
+        files.finish_interrupted_write("d\\");
+        EXPECT_EQ(found(), left);
+        EXPECT_EQ(files.read("d/A") + files.read("d/B"), "newnew");
+        EXPECT_FALSE(files.exists("d/.registrazione"));
+    }
 }
 
 TEST_F(FilesTest, LinesComeWithoutTheirEnds) {

@@ -3,6 +3,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "robustness/office.hpp"
 
 // A save is killed at each of its system calls, or finds the disk full.
@@ -45,19 +48,25 @@ namespace {
 struct Save {
     std::string name;
     Program launcher;
-    std::string keys;  // from the launcher to the save
-    std::vector<std::string> files;
+    std::string keys;                // from the launcher to the save
+    std::vector<std::string> files;  // that the save writes
 };
 
 // clang-format off
 const Save saves[] = {
-    {"Frame", Program::tirngogo, "16\n" "83" "1" "15\n6\nS" "NN",
+    {"Frame", Program::tirngogo, "11\n" "21S" "telaio corretto\n" "0",
+     {"dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT"}},
+    {"FrameCopy", Program::tirngogo, "16\n" "83" "1" "15\n6\nS" "NN",
      {"dati/TIRN0006", "dati/TIRN0006.FOR", "dati/TIRN0006.MAT"}},
     {"Building", Program::tirngogo, "2CASA\n" "1S" "casa\n1\n4\n1\n" "S1\n2\n3\n4\n" "N",
+     {"dati/CASA.RIX"}},
+    {"BuildingCorrection", Program::tirngogo, "2CASA\n" "2" "1Scasa nuova\n" "0",
      {"dati/CASA.RIX"}},
     {"MassList", Program::tirngogo, "2CASA\n" "7" "1nuova\ntetto\n1\n1\n500\n\n" "631\nS",
      {"dati/PESI0001"}},
     {"Beam", Program::vex_radu, "N2\n" "1due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS",
+     {"dati/VEX-0002"}},
+    {"BeamCopy", Program::vex_radu, "N2\n" "8" "11\n2\nS",
      {"dati/VEX-0002"}},
 };
 // clang-format on
@@ -68,12 +77,6 @@ std::vector<std::string> contents(const Office& office, const Save& save) {
         bytes.push_back(office.files().read(path));
     }
     return bytes;
-}
-
-void put_contents(const Office& office, const Save& save, const std::vector<std::string>& bytes) {
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        office.files().write(save.files[k], bytes[k]);
-    }
 }
 
 /// Kills `action` as it comes to its `step`th change of the disk. False when it ends before that.
@@ -89,26 +92,45 @@ bool kill_at(int step, const std::function<void()>& action) {
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+/// The files of `all` that are in `found`.
+std::vector<std::string> among(const std::vector<std::string>& all,
+                               const std::vector<std::string>& found) {
+    std::vector<std::string> common;
+    std::ranges::set_intersection(all, found, std::back_inserter(common));
+    return common;
+}
+
 class InterruptedSaves : public ::testing::TestWithParam<Save> {
 protected:
     const Office& office = Office::get();
     const Save& save = GetParam();
     const Visit saving{save.launcher, save.keys};
     const std::vector<std::string> older = contents(office, save);
+    const std::vector<std::string> older_files = office.all_files();
 };
 
+// The older results that a save deletes go with the older data, and so do they after a kill.
 TEST_P(InterruptedSaves, AKillLeavesTheOldDataOrTheNew) {
     office.trial("", [&] {
         const Outcome whole = office.visit(saving);
         const auto newer = contents(office, save);
         require(newer != older, "nothing was saved", whole);
+        std::vector<std::string> outdated;
+        std::ranges::set_difference(older_files, office.all_files(), std::back_inserter(outdated));
+        const Visit restart{save.launcher, save.launcher == Program::tirngogo ? "1" : "N"};
+
         int step = 1;
-        for (put_contents(office, save, older);
-             kill_at(step, [&] { run_session(office.files(), saving); }); ++step) {
-            office.visit({Program::tirngogo, "1"});
+        for (office.restore(); kill_at(step, [&] { run_session(office.files(), saving); });
+             ++step) {
+            office.visit(restart);
+            const std::string at_step = " at step " + std::to_string(step);
             const auto found = contents(office, save);
-            require(found == older || found == newer, "a mixture at step " + std::to_string(step));
-            put_contents(office, save, older);
+            const auto left = among(outdated, office.all_files());
+            require(found == older || found == newer, "a mixture" + at_step);
+            require(found == older ? left == outdated : left.empty(),
+                    "older results beside the new data" + at_step);
+            require(!office.files().exists("dati/.registrazione"), "a journal is left" + at_step);
+            office.restore();
         }
         require(step > 2, "the save was never reached");
     });

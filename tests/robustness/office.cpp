@@ -186,6 +186,7 @@ std::vector<std::string> Office::all_files() const {
                                 : ".." + path.substr(surroundings_.path().size()));
         }
     }
+    std::ranges::sort(paths);
     return paths;
 }
 

@@ -32,12 +32,14 @@ public:
     Outcome visit(const Visit& visit) const;
     /// Within a trial: the files that it has written so far.
     std::vector<std::string> changed_files() const;
+    /// The files that there are now, sorted by their paths from the work folder.
+    std::vector<std::string> all_files() const;
+    /// Within a trial: the work folder as the trial found it.
+    void restore() const;
 
 private:
     Office();
-    std::vector<std::string> all_files() const;
     void put_back(const std::string& path) const;
-    void restore() const;
 
     WorkFolder surroundings_;
     std::string root_;

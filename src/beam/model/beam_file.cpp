@@ -67,7 +67,9 @@ std::optional<Beam> read_beam_file(const Files& files, std::string_view path) {
     return beam;
 }
 
-void write_beam_file(const Files& files, std::string_view path, const Beam& beam) {
+namespace {
+
+std::string beam_file_bytes(const Beam& beam) {
     RecordWriter file;
     file.record(beam.job_title, beam.span_count(), beam.inertia_option, beam.section_type);
     for (const Side side : both_sides) {
@@ -85,15 +87,21 @@ void write_beam_file(const Files& files, std::string_view path, const Beam& beam
         write_span(file, beam.ends[side].cantilever, beam.section_type);
     }
     file.record(beam.design_params.support_steel_pct, beam.design_params.cantilever_steel_pct);
-    files.write(path, file.bytes());
+    return file.bytes();
+}
+
+}  // namespace
+
+void write_beam_file(const Files& files, std::string_view path, const Beam& beam) {
+    files.write(path, beam_file_bytes(beam));
 }
 
 void save_beam(const Files& files, const CommonState& state, const Beam& beam) {
-    const bool job_is_new = !files.exists(job_path(state));
-    write_beam_file(files, job_path(state), beam);
-    if (!job_is_new) {
-        files.remove(state.data_folder, state.job_name + ".*", {state.job_name});
+    std::vector<OutdatedFiles> results;
+    if (files.exists(job_path(state))) {
+        results.push_back({state.data_folder, state.job_name + ".*"});
     }
+    files.write_together(state.data_folder, {{state.job_name, beam_file_bytes(beam)}}, results);
 }
 
 }  // namespace tirn::beam

@@ -25,7 +25,8 @@ std::optional<Beam> read_beam_file(const Files& files, std::string_view path);
 
 void write_beam_file(const Files& files, std::string_view path, const Beam& beam);
 
-/// Stores the job in hand, then deletes the report and the pictures of the beam that it replaces.
+/// Stores the job in hand, and deletes with it the report and the pictures of the beam that it
+/// replaces.
 void save_beam(const Files& files, const CommonState& state, const Beam& beam);
 
 }  // namespace tirn::beam

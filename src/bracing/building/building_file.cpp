@@ -20,11 +20,35 @@ void write_force(RecordWriter& file, PlanForce force) {
     file.record(force.fx, force.fy, force.point.x, force.point.y);
 }
 
-void remove_building_files(const Files& files, const Configuration& configuration,
-                           std::string_view name, const std::vector<std::string>& spared) {
+/// Every file of the building but `spared`: its data and its results, in the data and in the report
+/// folder.
+std::vector<OutdatedFiles> building_files(const Configuration& configuration, std::string_view name,
+                                          const std::vector<std::string>& spared) {
     const std::string pattern = std::string(name) + ".*";
-    files.remove(configuration.data_folder, pattern, spared);
-    files.remove(configuration.report_folder, pattern, spared);
+    return {{configuration.data_folder, pattern, spared},
+            {configuration.report_folder, pattern, spared}};
+}
+
+std::string building_file_bytes(const Building& building, TrailerLayout layout) {
+    RecordWriter file;
+    file.record(building.telo.first, building.telo.last, building.bracing.first,
+                building.bracing.last, building.generic.first, building.generic.last,
+                building.floor_count(), building.building_title);
+    for (const auto& floor : building.floors) {
+        write_force(file, floor.alternating_forces);
+    }
+    for (const auto& floor : building.floors) {
+        write_force(file, floor.permanent_forces);
+    }
+    const auto [sizes, index, columns] = building.assembly_blocks;
+    if (layout == TrailerLayout::one_line) {
+        file.record(building.eccentricity, sizes, index, columns, building.distribution_done);
+    } else {
+        file.record(building.eccentricity, sizes, index);
+        file.record(columns);
+        file.record(building.distribution_done);
+    }
+    return file.bytes();
 }
 
 }  // namespace
@@ -55,42 +79,27 @@ Building read_building_file(const Files& files, std::string_view path) {
 
 void write_building_file(const Files& files, std::string_view path, const Building& building,
                          TrailerLayout layout) {
-    RecordWriter file;
-    file.record(building.telo.first, building.telo.last, building.bracing.first,
-                building.bracing.last, building.generic.first, building.generic.last,
-                building.floor_count(), building.building_title);
-    for (const auto& floor : building.floors) {
-        write_force(file, floor.alternating_forces);
-    }
-    for (const auto& floor : building.floors) {
-        write_force(file, floor.permanent_forces);
-    }
-    const auto [sizes, index, columns] = building.assembly_blocks;
-    if (layout == TrailerLayout::one_line) {
-        file.record(building.eccentricity, sizes, index, columns, building.distribution_done);
-    } else {
-        file.record(building.eccentricity, sizes, index);
-        file.record(columns);
-        file.record(building.distribution_done);
-    }
-    files.write(path, file.bytes());
+    files.write(path, building_file_bytes(building, layout));
 }
 
 void save_building(const Files& files, const Configuration& configuration, std::string_view name,
                    Building building) {
     building.assembly_blocks = {};
     building.distribution_done = false;
-    const std::string file_name = building_file_name(name);
-    write_building_file(files, configuration.data_folder + file_name, building);
     // The masses and seismic forces of RIX-PESI do not come from the building file.
     const std::string spared_name = upper_case(std::string(name));
-    remove_building_files(files, configuration, name,
-                          {upper_case(file_name), spared_name + ".RFS", spared_name + ".SSG"});
+    const FileContent file{building_file_name(name),
+                           building_file_bytes(building, TrailerLayout::one_line)};
+    files.write_together(
+        configuration.data_folder, {file},
+        building_files(configuration, name, {spared_name + ".RFS", spared_name + ".SSG"}));
 }
 
 void delete_building(const Files& files, const Configuration& configuration,
                      std::string_view name) {
-    remove_building_files(files, configuration, name, {});
+    for (const OutdatedFiles& group : building_files(configuration, name, {})) {
+        files.remove(group.folder, group.pattern);
+    }
 }
 
 }  // namespace tirn::bracing

@@ -19,9 +19,9 @@ Building read_building_file(const Files& files, std::string_view path);
 void write_building_file(const Files& files, std::string_view path, const Building& building,
                          TrailerLayout layout = TrailerLayout::one_line);
 
-/// Stores new data: the building starts again without a distribution or an assembly, and once its
-/// file is in place the results of the older data are deleted. The mass section and the seismic
-/// forces stay: they come from the mass lists.
+/// Stores new data: the building starts again without a distribution or an assembly, and the
+/// results of the older data are deleted with them. The mass section and the seismic forces stay:
+/// they come from the mass lists.
 void save_building(const Files& files, const Configuration& configuration, std::string_view name,
                    Building building);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 
 #include "platform/text.hpp"
@@ -42,6 +43,15 @@ std::string folder_of(const std::string& path) {
 
 std::string name_of(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
+}
+
+std::string path_between(const std::string& start, const std::string& folder) {
+    std::error_code error;
+    const auto way = std::filesystem::relative(folder, start, error).native();
+    if (error || way.empty()) {
+        return std::filesystem::absolute(folder, error).native();
+    }
+    return way == "." ? "" : way.ends_with('/') ? way : way + '/';
 }
 
 std::string spelled(const std::string& start_folder, std::string_view path) {

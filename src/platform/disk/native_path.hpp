@@ -17,6 +17,10 @@ bool is_folder(const std::string& path);
 std::string folder_of(const std::string& path);
 std::string name_of(const std::string& path);
 
+/// How the native `folder` is reached from the native `start`: empty when they are one, and
+/// otherwise ending with a slash.
+std::string path_between(const std::string& start, const std::string& folder);
+
 /// False when the folder cannot be read.
 bool read_names(const std::string& folder, std::vector<std::string>& names);
 

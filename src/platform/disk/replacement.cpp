@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -15,6 +16,14 @@ namespace {
 
 constexpr char draft_mark[] = ".~";
 constexpr char journal_name[] = ".registrazione";
+
+// The journal holds the names of the drafts, each followed by a slash. Then come the obsolete
+// files, each after a NUL and a mark that says whether it may stay; neither a slash nor a NUL is
+// ever part of a name. A journal without a NUL puts drafts in place and deletes nothing.
+constexpr char end_of_draft = '/';
+constexpr char start_of_obsolete = '\0';
+constexpr char must_go = '!';
+constexpr char may_stay = '?';
 
 }  // namespace
 
@@ -65,13 +74,19 @@ bool Journal::is_left_in(const std::string& native) {
     return is_present(native + journal_name);
 }
 
-void Journal::commit(const std::vector<std::unique_ptr<Draft>>& drafts) const {
-    std::string names;
+void Journal::commit(const std::vector<std::unique_ptr<Draft>>& drafts,
+                     const std::vector<Obsolete>& obsolete) const {
+    std::string entries;
     for (const auto& draft : drafts) {
-        names += draft->name() + '/';
+        entries += draft->name() + end_of_draft;
+    }
+    for (const auto& [path, stays] : obsolete) {
+        entries += start_of_obsolete;
+        entries += stays ? may_stay : must_go;
+        entries += path;
     }
     Draft journal(folder_, native_ + journal_name);
-    journal.write(names);
+    journal.write(entries);
     journal.put_in_place();
     for (const auto& draft : drafts) {
         draft->keep();
@@ -81,18 +96,35 @@ void Journal::commit(const std::vector<std::unique_ptr<Draft>>& drafts) const {
 void Journal::carry_out() const {
     const auto path = native_ + journal_name;
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    std::string names;
+    std::string entries;
     if (!file && errno == ENOENT) {
         return;
     }
-    if (!file || !read_all(file.number(), names)) {
+    if (!file || !read_all(file.number(), entries)) {
         throw failure(folder_ + journal_name, native_);
     }
-    for (std::size_t start = 0, end; (end = names.find('/', start)) != names.npos;
+    const std::size_t drafts_end = std::min(entries.find(start_of_obsolete), entries.size());
+    for (std::size_t start = 0, end; (end = entries.find(end_of_draft, start)) < drafts_end;
          start = end + 1) {
-        put_in_place(names.substr(start, end - start));
+        put_in_place(entries.substr(start, end - start));
+    }
+    for (std::size_t start = drafts_end; start < entries.size();) {
+        const std::size_t end =
+            std::min(entries.find(start_of_obsolete, start + 1), entries.size());
+        if (end > start + 2) {
+            remove({entries.substr(start + 2, end - start - 2), entries[start + 1] == may_stay});
+        }
+        start = end;
     }
     ::unlink(path.c_str());
+}
+
+/// A file that is missing is gone already.
+void Journal::remove(const Obsolete& file) const {
+    const auto native = file.path.starts_with('/') ? file.path : native_ + file.path;
+    if (::unlink(native.c_str()) != 0 && errno != ENOENT && !file.may_stay) {
+        throw failure(folder_ + file.path, native);
+    }
 }
 
 /// A draft that is missing is in place already.

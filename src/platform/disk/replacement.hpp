@@ -34,8 +34,15 @@ private:
     std::string draft_;
 };
 
-/// Lists the drafts of a folder that are complete and must all be put in place. Should the process
-/// be killed between two of them, the journal is left, and the next one does the rest.
+/// A file that goes with the data that it came from, by its native path from the journal's folder.
+struct Obsolete {
+    std::string path;
+    bool may_stay;  // what no calculation reads: a file that cannot be deleted is no failure
+};
+
+/// Lists the drafts of a folder that are complete and must all be put in place, and then the files
+/// that must go. Should the process be killed on the way, the journal is left, and the next one
+/// does the rest.
 class Journal {
 public:
     /// Waits for any other process that has the journal of this folder in hand.
@@ -43,11 +50,13 @@ public:
 
     static bool is_left_in(const std::string& native);
 
-    void commit(const std::vector<std::unique_ptr<Draft>>& drafts) const;
+    void commit(const std::vector<std::unique_ptr<Draft>>& drafts,
+                const std::vector<Obsolete>& obsolete) const;
     void carry_out() const;
 
 private:
     void put_in_place(const std::string& draft) const;
+    void remove(const Obsolete& file) const;
 
     std::string folder_;
     std::string native_;

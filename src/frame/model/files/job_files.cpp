@@ -91,18 +91,15 @@ std::string data_path(const Configuration& folders, std::string_view job_name) {
     return folders.data_folder + std::string(job_name);
 }
 
-/// Every file of the job, in the data folder and in the report folder, which may be the same.
-void delete_files_except(const Files& files, const Configuration& folders,
-                         std::string_view job_name, const std::vector<std::string>& spared) {
+/// Every file of the job, in the data folder and in the report folder, which may be the same. No
+/// calculation reads a report or a picture, so one that stays is no failure.
+std::vector<OutdatedFiles> job_files(const Configuration& folders, std::string_view job_name) {
     const std::string companions = std::string(job_name) + ".*";
-    files.remove(folders.data_folder, companions, spared);
-    for (const std::string& pattern : {companions, picture_prefix(job_name) + "*.*"}) {
-        try {
-            files.remove(folders.report_folder, pattern, spared);
-        } catch (const Error&) {
-            // No calculation reads a report or a picture, so one that stays is no failure.
-        }
-    }
+    return {
+        {folders.data_folder, companions},
+        {folders.report_folder, companions, {}, true},
+        {folders.report_folder, picture_prefix(job_name) + "*.*", {}, true},
+    };
 }
 
 /// A floor stiffness computed before the materials or profiles last changed no longer holds. Within
@@ -187,19 +184,24 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
 void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
                       const Frame& frame) {
     const std::string name(job_name);
-    const std::string forces = name + floor_force_extension;
-    const std::string matrix = name + floor_matrix_extension;
     const std::vector<FileContent> contents{
         {name, frame_data_bytes(frame)},
-        {forces, floor_force_bytes(floor_force_file_of(frame))},
-        {matrix, floor_matrix_bytes(floor_matrix_file_of(frame))},
+        {name + floor_force_extension, floor_force_bytes(floor_force_file_of(frame))},
+        {name + floor_matrix_extension, floor_matrix_bytes(floor_matrix_file_of(frame))},
     };
-    files.write_together(folders.data_folder, contents);
-    delete_files_except(files, folders, name, {name, forces, matrix});
+    files.write_together(folders.data_folder, contents, job_files(folders, name));
 }
 
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name) {
-    delete_files_except(files, folders, job_name, {});
+    for (const OutdatedFiles& group : job_files(folders, job_name)) {
+        try {
+            files.remove(group.folder, group.pattern);
+        } catch (const Error&) {
+            if (!group.may_stay) {
+                throw;
+            }
+        }
+    }
 }
 
 }  // namespace tirn

@@ -33,8 +33,8 @@ Frame read_frame_data(const Files& files, std::string_view path);
 /// out, so that the next deformability analysis computes it again and the next save drops it.
 Frame read_frame_file(const Files& files, const Configuration& folders, std::string_view job_name);
 
-/// Replaces the three files, and only then deletes the job's older results. If the writing fails,
-/// the old job is left whole.
+/// Replaces the three files and deletes the job's older results, all together: if the writing
+/// fails, the old job is left whole.
 void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
                       const Frame& frame);
 

@@ -11,6 +11,7 @@
 #include "beam/wait_message.hpp"
 #include "shared/dialog/dialog.hpp"
 #include "shared/dialog/job_choice.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn::beam {
 namespace {
@@ -101,7 +102,9 @@ private:
             case MainKey::utilities: show_beam_wait_message(dialog_); return Program::vex_util;
             case MainKey::design_defaults:
                 edit_beam_design_defaults(dialog_, defaults_);
-                write_beam_design_defaults(machine_.files, state_.data_folder, defaults_);
+                save_or_give_up(dialog_, [&] {
+                    write_beam_design_defaults(machine_.files, state_.data_folder, defaults_);
+                });
                 break;
             case MainKey::exit:
                 machine_.screen.reset_text_window();
@@ -143,9 +146,12 @@ private:
         return false;
     }
 
+    /// The beam stays in hand even when the user gives up saving it.
     void store(Beam beam) {
-        show_beam_wait_message(dialog_);
-        save_beam(machine_.files, state_, beam);
+        save_or_give_up(dialog_, [&] {
+            show_beam_wait_message(dialog_);
+            save_beam(machine_.files, state_, beam);
+        });
         model_.beam = std::move(beam);
     }
 

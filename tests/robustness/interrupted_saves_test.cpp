@@ -56,8 +56,17 @@ struct Save {
 const Save saves[] = {
     {"Frame", Program::tirngogo, "11\n" "21S" "telaio corretto\n" "0",
      {"dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT"}},
+    {"Mesh", Program::tirngogo, "16\n" "81" "6\n" "1"
+     "parete\n2\n1\n2\n3\n2\n" "151\n4\n200\n51\n0\n1\n" "1\nS"
+     "12\n0\n1000\n8\n0\n2\n9\n" "22\n0\n0\n3\n2\n1\n"
+     "31\n2\n3\n2\n9\n2\n3\n2\n3\n0\n0\n1\n1\n0\n0\n"
+     "7" "21\n2\n " "0S7" "40\n3\n1\n8\n " "42\n3\n1\n9\n " "0"
+     "21\n2\n1.111\n 0" "1\n1\n2\n3\n4\n2\n3\n6\n" "5\n3\n ",
+     {"dati/TIRN0006", "dati/TIRN0006.FOR", "dati/TIRN0006.MAT"}},
     {"FrameCopy", Program::tirngogo, "16\n" "83" "1" "15\n6\nS" "NN",
      {"dati/TIRN0006", "dati/TIRN0006.FOR", "dati/TIRN0006.MAT"}},
+    {"PrintOptions", Program::tirngogo, "16\n" "83" "6" "1\n0\n",
+     {"dati/TIRN.OPZ"}},
     {"Building", Program::tirngogo, "2CASA\n" "1S" "casa\n1\n4\n1\n" "S1\n2\n3\n4\n" "N",
      {"dati/CASA.RIX"}},
     {"BuildingCorrection", Program::tirngogo, "2CASA\n" "2" "1Scasa nuova\n" "0",
@@ -68,6 +77,8 @@ const Save saves[] = {
      {"dati/VEX-0002"}},
     {"BeamCopy", Program::vex_radu, "N2\n" "8" "11\n2\nS",
      {"dati/VEX-0002"}},
+    {"BeamDefaults", Program::vex_radu, "N2\n" "9" "0\n" "1\n" "3\n0\n",
+     {"dati/VEXARI.PAR"}},
 };
 // clang-format on
 
@@ -136,19 +147,35 @@ TEST_P(InterruptedSaves, AKillLeavesTheOldDataOrTheNew) {
     });
 }
 
-TEST_P(InterruptedSaves, AFullDiskLeavesTheOldDataAndIsTold) {
+TEST_P(InterruptedSaves, AFullDiskIsToldAndTheSaveCanBeTriedAgain) {
     office.trial("", [&] {
+        office.visit(saving);
+        const auto newer = contents(office, save);
+        const auto newer_files = office.all_files();
+        office.restore();
+
         const rlimit few_bytes{10, RLIM_INFINITY};
         const rlimit plenty{RLIM_INFINITY, RLIM_INFINITY};
+        bool offered = false;
+        Visit retrying{save.launcher, save.keys + "S"};
+        retrying.before_each_key = [&](const std::string& prompt) {
+            if (!offered && prompt.find("Vuoi riprovare") != prompt.npos) {
+                offered = true;
+                require(office.changed_files().empty() && contents(office, save) == older,
+                        "files have changed before the second try");
+                ::setrlimit(RLIMIT_FSIZE, &plenty);
+            }
+        };
         ::signal(SIGXFSZ, SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &few_bytes);
-        const Outcome outcome = run_session(office.files(), saving);
+        const Outcome outcome = run_session(office.files(), retrying);
         ::setrlimit(RLIMIT_FSIZE, &plenty);
 
         const std::string told = outcome.transcript + outcome.complaint;
         require(told.find("disco pieno") != told.npos, "the failure was not told", outcome);
-        require(office.changed_files().empty() && contents(office, save) == older,
-                "files have changed", outcome);
+        require(offered, "no second try was offered", outcome);
+        require(contents(office, save) == newer && office.all_files() == newer_files,
+                "the second try did not store what was typed", outcome);
     });
 }
 

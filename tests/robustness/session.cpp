@@ -66,13 +66,19 @@ std::string random_answer(Dice& dice, Mood mood, const std::string& prompt) {
 /// read, and only then does the rest of an answer follow, with Enter.
 class Visitor final : public Console, public Clock {
 public:
-    explicit Visitor(const Visit& visit) : answers_left_(visit.random_answers), dice_(visit.seed) {
+    explicit Visitor(const Visit& visit)
+        : before_each_key_(visit.before_each_key),
+          answers_left_(visit.random_answers),
+          dice_(visit.seed) {
         script_.feed(visit.script);
     }
 
     std::optional<Key> wait_key(Screen& screen, std::optional<double> seconds) override {
         const auto [row, column] = screen.cursor();
         const std::string prompt = screen.row_text(column == 1 && row > 1 ? row - 1 : row);
+        if (before_each_key_) {
+            before_each_key_(prompt);
+        }
         if (seconds) {
             return answers_left_ > 0 && dice_.one_in(8) ? 'S' : 'N';
         }
@@ -123,6 +129,7 @@ private:
         answer_.push_back(key::enter);
     }
 
+    std::function<void(const std::string&)> before_each_key_;
     KeyDecoder script_;
     int answers_left_;
     Dice dice_;

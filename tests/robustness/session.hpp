@@ -34,6 +34,8 @@ struct Visit {
     int random_answers = 0;  // after the script
     std::uint32_t seed = 0;
     std::function<void(Program)> before_each_program;
+    /// Given the row of the prompt that waits for the key.
+    std::function<void(const std::string&)> before_each_key;
 };
 
 struct Outcome {

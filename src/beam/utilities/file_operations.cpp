@@ -7,6 +7,7 @@
 #include "beam/utilities/kob_import.hpp"
 #include "beam/wait_message.hpp"
 #include "shared/dialog/job_choice.hpp"
+#include "shared/dialog/saving.hpp"
 #include "shared/manager/manager_menu.hpp"
 #include "shared/print/report.hpp"
 
@@ -74,8 +75,12 @@ void copy_current_job(UtilitySession& session, SourceFormat format) {
     if (!beam || !choose_target(session)) {
         return;
     }
-    show_beam_wait_message(dialog);
-    write_beam_file(session.machine.files, job_path(session.state), *beam);
+    if (!save_or_give_up(dialog, [&] {
+            show_beam_wait_message(dialog);
+            write_beam_file(session.machine.files, job_path(session.state), *beam);
+        })) {
+        return;
+    }
     dialog.line();
     dialog.line("operazione terminata : il file " + source_name + " è stato copiato nel file " +
                 session.state.job_name);

@@ -6,6 +6,7 @@
 #include "bracing/building/building_name.hpp"
 #include "bracing/building/package_dialogs.hpp"
 #include "bracing/editor/building_input.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -165,11 +166,14 @@ void Correction::correct_floor_count() {
     }
 }
 
+/// Changes that the user gives up saving are still there for the next save.
 void Correction::save_if_changed() {
     dialog_.show_wait_message();
-    if (std::exchange(building_changed_, false)) {
-        const auto& state = dialog_.state();
-        save_building(dialog_.machine().files, state, building_name(state), building_);
+    const auto& state = dialog_.state();
+    if (building_changed_ && save_or_give_up(dialog_, [&] {
+            save_building(dialog_.machine().files, state, building_name(state), building_);
+        })) {
+        building_changed_ = false;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "bracing/programs.hpp"
 #include "frame/model/dialogs/data_listing.hpp"
 #include "frame/model/dialogs/error_notice.hpp"
+#include "shared/dialog/saving.hpp"
 #include "shared/print/printing.hpp"
 
 namespace tirn::bracing {
@@ -72,7 +73,9 @@ void enter_building(Dialog& dialog) {
             return;
         }
     }
-    save_building(dialog.machine().files, dialog.state(), name, input_building(dialog));
+    const Building building = input_building(dialog);
+    save_or_give_up(dialog,
+                    [&] { save_building(dialog.machine().files, dialog.state(), name, building); });
 }
 
 AfterCorrection read_and_correct(Dialog& dialog) {

@@ -2,6 +2,7 @@
 
 #include "bracing/building/package_dialogs.hpp"
 #include "frame/model/dialogs/data_listing.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -98,15 +99,16 @@ void manage_mass_files(Dialog& dialog, CommonState& state, std::optional<MassLis
     }
 }
 
-std::string save_mass_list(Dialog& dialog, const MassList& list) {
+std::optional<std::string> save_mass_list(Dialog& dialog, const MassList& list) {
     const Files& files = dialog.machine().files;
     while (true) {
         dialog.clear();
         std::string name = mass_list_name(
             dialog.ask_integer("in quale file vuoi registrare i dati [ 1/9999 ] ", job_numbers));
         if (!files.exists(path_of(dialog, name)) || may_overwrite(dialog, name)) {
-            write_mass_list(files, path_of(dialog, name), list);
-            return name;
+            const bool stored = save_or_give_up(
+                dialog, [&] { write_mass_list(files, path_of(dialog, name), list); });
+            return stored ? std::optional(name) : std::nullopt;
         }
     }
 }

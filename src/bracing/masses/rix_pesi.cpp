@@ -45,14 +45,17 @@ int read_main_menu(Dialog& dialog, bool list_present) {
 
 void run_mass_centre(Dialog& dialog, const MassList& list) {
     const CommonState& state = dialog.state();
-    const std::string name = save_mass_list(dialog, list);
+    const auto name = save_mass_list(dialog, list);
+    if (!name) {
+        return;
+    }
     const auto centre = find_mass_centre(list.masses);
     if (!centre) {
         refuse(dialog, "     La somma delle masse e' nulla : baricentro non definito !!!");
         return;
     }
     dialog.show_wait_message();
-    Report report = open_report(dialog.machine(), state, state.report_folder + name + ".REL",
+    Report report = open_report(dialog.machine(), state, state.report_folder + *name + ".REL",
                                 Report::Opening::create);
     print_mass_centre(report, list, *centre);
     report.line(state.printer_code(PrinterCode::page_end));

@@ -3,15 +3,10 @@
 #include <functional>
 
 #include "frame/model/files/job_files.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn {
 namespace {
-
-void show_failure(Dialog& dialog, std::string_view heading, const Error& error) {
-    dialog.clear();
-    dialog.beep();
-    dialog.lines({"", heading, "", error.what()});
-}
 
 /// A failure that is not the fault of the files' content ends the suite, under `label`.
 void explain_failed_read(Dialog& dialog, const Error& error, std::string_view label) {
@@ -19,7 +14,7 @@ void explain_failed_read(Dialog& dialog, const Error& error, std::string_view la
         !error.is(ErrorNumber::file_not_found)) {
         dialog.fail(error, label);
     }
-    show_failure(dialog, "ATTENZIONE : impossibile leggere i dati !!!", error);
+    show_file_failure(dialog, "ATTENZIONE : impossibile leggere i dati !!!", error);
     dialog.wait_any_key();
 }
 
@@ -40,15 +35,10 @@ std::optional<Settings> load_settings(Dialog& dialog, std::string_view label,
 
 /// What was typed is lost only when the user gives it up.
 void save(Dialog& dialog, const std::function<void(const Files&)>& write) {
-    do {
+    save_or_give_up(dialog, [&] {
         dialog.show_wait_message();
-        try {
-            return write(dialog.machine().files);
-        } catch (const Error& error) {
-            show_failure(dialog, "ATTENZIONE : registrazione non riuscita !!!", error);
-        }
-        dialog.line();
-    } while (dialog.ask_yes_no("Vuoi riprovare"));
+        write(dialog.machine().files);
+    });
 }
 
 }  // namespace

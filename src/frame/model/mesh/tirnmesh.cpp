@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "frame/model/files/job_files.hpp"
+#include "frame/model/input/storage.hpp"
 #include "frame/model/mesh/element_details.hpp"
 #include "frame/model/mesh/grid_input.hpp"
 #include "frame/model/mesh/mesh_phase.hpp"
@@ -59,8 +60,7 @@ Program tirnmesh(Machine& machine, ChainState& state, FrameModel& frame) {
             case 1:
                 if (generate_frame(dialog, mesh)) {
                     frame.load(std::exchange(mesh, {}).frame);
-                    dialog.show_wait_message();
-                    write_frame_file(machine.files, state, state.job_name, frame);
+                    save_job(dialog, frame);
                     draw_final_mesh_scheme(dialog, state, frame);
                 }
                 break;

@@ -3,6 +3,7 @@
 #include "frame/model/dialogs/data_listing.hpp"
 #include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/files/job_files.hpp"
+#include "shared/dialog/saving.hpp"
 #include "shared/print/printing.hpp"
 
 namespace tirn {
@@ -201,7 +202,11 @@ bool may_write_job(Dialog& dialog, const std::string& name) {
 void store_frame(Workbench& bench, const std::string& shown_name, const std::string& name) {
     Dialog& dialog = bench.dialog;
     revise_title_and_plan(dialog, bench.frame, shown_name);
-    write_frame_file(dialog.machine().files, bench.state, name, bench.frame);
+    if (!save_or_give_up(dialog, [&] {
+            write_frame_file(dialog.machine().files, bench.state, name, bench.frame);
+        })) {
+        return;
+    }
     dialog.clear();
     dialog.lines({"", "Effettuata la scrittura del file  " + name, "Operazione terminata", "", ""});
 

@@ -4,6 +4,7 @@
 #include "frame/model/utilities/section_report.hpp"
 #include "frame/model/utilities/settings_dialogs.hpp"
 #include "frame/model/utilities/transformation.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn {
 namespace {
@@ -50,13 +51,15 @@ Program tirnutil(Machine& machine, ChainState& state, FrameModel& frame) {
             case 3: data_transformation(bench); break;
             case 4:
                 edit_design_defaults(dialog, defaults);
-                dialog.show_wait_message();
-                write_design_defaults(machine.files, state, defaults);
+                save_or_give_up(dialog, [&] {
+                    dialog.show_wait_message();
+                    write_design_defaults(machine.files, state, defaults);
+                });
                 break;
             case 5: show_design_defaults(dialog, defaults); break;
             case 6:
                 if (edit_print_options(dialog, state.print_options)) {
-                    write_print_options(machine.files, state);
+                    save_or_give_up(dialog, [&] { write_print_options(machine.files, state); });
                 }
                 break;
             case 7: dialog.show_wait_message(); return Program::tirnmesh;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -148,6 +149,43 @@ TEST_P(MemberKinds, ASimpleSpanPeaksWhereTheoryPutsIt) {
         EXPECT_NEAR(solved.forces.results.members[1].span_peak_max, moment, 1e-6);
         EXPECT_NEAR(solved.forces.maxima.moment, moment, 1e-6);
         EXPECT_NEAR(solved.forces.maxima.displacement, 5 * 4.5 * std::pow(500, 4) / 384 / EI, 1e-9);
+    }
+}
+
+TEST_P(MemberKinds, ALoadThatChangesSignPeaksAtBothZerosOfTheShear) {
+    constexpr double L = 6;
+    for (const auto& [qni, qnj] : {std::pair{2000.0, -2000.0}, std::pair{3000.0, -2000.0}}) {
+        // Simply supported, by statics: the moment at x, sagging positive for a downward load.
+        const double dq = qnj - qni;
+        const double reaction_i = -(qni * L / 2 + dq * L / 6);
+        const auto closed_form = [&](double x) {
+            return reaction_i * x + qni * x * x / 2 + dq * x * x * x / (6 * L);
+        };
+        double least = 0, greatest = 0;
+        for (int step = 1; step < 60'000; ++step) {
+            least = std::min(least, closed_form(step * L / 60'000));
+            greatest = std::max(greatest, closed_form(step * L / 60'000));
+        }
+        ASSERT_LT(least, -100);
+        ASSERT_GT(greatest, 100);
+        // Codes 3 and 4 take the load as uniform.
+        for (const auto& [code, held_i, held_j] :
+             {std::tuple{plain, pinned, pinned}, std::tuple{bar, fixed, fixed},
+              std::tuple{hinge_j, pinned, fixed}, std::tuple{hinge_i, fixed, pinned}}) {
+            SCOPED_TRACE(::testing::Message() << qni << " " << code);
+            FrameBuilder builder;
+            node(builder, 0, 0, held_i);
+            const Solved solved(
+                node(builder, L, 0, held_j).member(1, 2, code, profile_30x50).load(qni, qnj));
+            const ElementRow& row = solved.member(1);
+            ASSERT_LE(row.forces.shear_i * row.forces.shear_j, 0);
+            EXPECT_TRUE(row.peak.interior);
+            EXPECT_NEAR(std::abs(row.peak.moment), std::max(-least, greatest), 1e-3);
+            EXPECT_NEAR(closed_form(row.peak.x), row.peak.moment, 1e-3);
+            EXPECT_NEAR(solved.forces.results.members[1].span_peak_min, least, 1e-3);
+            EXPECT_NEAR(solved.forces.results.members[1].span_peak_max, greatest, 1e-3);
+            EXPECT_NEAR(solved.forces.maxima.moment, std::max(-least, greatest), 1e-3);
+        }
     }
 }
 
@@ -300,6 +338,100 @@ TEST(FrameForces, AWinklerMemberOfAnyLengthIsItsOwnShortPieces) {
             EXPECT_LE(whole.member(1).peak.moment, cut.member(piece).forces.moment_j);
         }
         EXPECT_NEAR(span.shear_at(whole.member(1).peak.x), 0, 0.01);
+    }
+}
+
+/// The least or the greatest moment of a member cut into pieces: at the nodes, and where the shear
+/// changes sign between two of them, at the top of the cubic that has their moments and shears.
+double extreme_moment(const Solved& cut, double sign) {
+    struct Station {
+        double x, moment, shear;  // m, kgm, kg
+    };
+    const EndForces first = cut.member(1).forces;
+    std::vector<Station> stations{{cut.frame.nodes[1].x, -first.moment_i, first.shear_i}};
+    for (const int piece : cut.frame.members.numbers()) {
+        const EndForces forces = cut.member(piece).forces;
+        stations.push_back({cut.frame.nodes[piece + 1].x, forces.moment_j, -forces.shear_j});
+    }
+    double extreme = stations.front().moment;
+    for (std::size_t next = 1; next < stations.size(); ++next) {
+        const Station a = stations[next - 1], b = stations[next];
+        extreme = sign * std::max(sign * extreme, sign * b.moment);
+        if ((a.shear > 0) == (b.shear > 0)) {
+            continue;
+        }
+        const double h = b.x - a.x;
+        const auto moment = [&](double t) {
+            return (2 * t * t * t - 3 * t * t + 1) * a.moment +
+                   (t * t * t - 2 * t * t + t) * h * a.shear +
+                   (3 * t * t - 2 * t * t * t) * b.moment + (t * t * t - t * t) * h * b.shear;
+        };
+        const auto slope = [&](double t) {
+            return (6 * t * t - 6 * t) * (a.moment - b.moment) / h +
+                   (3 * t * t - 4 * t + 1) * a.shear + (3 * t * t - 2 * t) * b.shear;
+        };
+        double from = 0, to = 1;
+        for (int halving = 0; halving < 60; ++halving) {
+            const double middle = (from + to) / 2;
+            ((slope(middle) > 0) == (a.shear > 0) ? from : to) = middle;
+        }
+        extreme = sign * std::max(sign * extreme, sign * moment(from));
+    }
+    return extreme;
+}
+
+TEST(FrameForces, AWinklerBeamWithFreeEndsPeaksWhereItsPiecesSayWhateverItsLength) {
+    // kn 4 kg/cmc over 1.2 m; 40 t at one end, 1000 kg/m all along.
+    const double lambda = std::pow(4 * 120 / (4 * EI), 0.25) * 100;  // 1/m
+    const auto beam = [](const std::vector<double>& nodes, bool loaded_at_i) {
+        FrameBuilder builder;
+        builder.node(nodes.front(), 0, {1.100});
+        for (std::size_t node = 1; node < nodes.size(); ++node) {
+            builder.node(nodes[node], 0)
+                .member(node, node + 1, winkler, profile_30x50)
+                .subgrade({4, 1.2})
+                .load(-1000);
+        }
+        builder.frame.nodes[loaded_at_i ? 1 : builder.frame.node_count()].load = {0, -40'000};
+        return Solved(builder);
+    };
+    for (const double lambda_length : {1.5, 3.0, 6.0, 10.0, 30.0}) {
+        for (const bool loaded_at_i : {true, false}) {
+            SCOPED_TRACE(::testing::Message()
+                         << lambda_length << (loaded_at_i ? " at i" : " at j"));
+            // Pieces of 15 cm where the moments are, within two waves of the loaded end, and of
+            // whole millimetres beyond, as lengths are taken.
+            constexpr double piece = 0.15;
+            const int count = static_cast<int>(std::round(lambda_length / lambda / piece));
+            const double length = count * piece;
+            const int near =
+                std::min(count, static_cast<int>(4 * std::numbers::pi / lambda / piece));
+            std::vector<double> nodes;
+            for (int node = 0; node <= near; ++node) {
+                nodes.push_back(node * piece);
+            }
+            for (int node = 1; node <= 20 && near < count; ++node) {
+                nodes.push_back((near + (count - near) * node / 20.0) * piece);
+            }
+            if (!loaded_at_i) {
+                for (double& x : nodes) {
+                    x = length - x;
+                }
+                std::ranges::reverse(nodes);
+            }
+            const Solved whole = beam({0, length}, loaded_at_i), cut = beam(nodes, loaded_at_i);
+            const double least = extreme_moment(cut, -1), greatest = extreme_moment(cut, 1);
+            ASSERT_LT(least, -10'000);
+
+            const SpanPeak peak = whole.member(1).peak;
+            EXPECT_TRUE(peak.interior);
+            EXPECT_NEAR(peak.moment, least, 1e-5 * -least);
+            EXPECT_NEAR(whole.span(1).shear_at(peak.x), 0, 0.01);
+            const MemberResultRecord& record = whole.forces.results.members[1];
+            EXPECT_NEAR(record.span_peak_min, least, 1e-5 * -least);
+            EXPECT_NEAR(record.span_peak_max, std::max(greatest, 0.0), 1e-5 * -least);
+            EXPECT_NEAR(whole.forces.maxima.moment, -least, 1e-5 * -least);
+        }
     }
 }
 

@@ -77,7 +77,7 @@ void raise_force_maxima(ResultMaxima& maxima, const Member& member, const Member
     } else {
         raise_to_largest(maxima.moment, {row.forces.moment_i, row.forces.moment_j});
     }
-    raise_to_largest(maxima.moment, {row.peak.moment});
+    raise_to_largest(maxima.moment, {row.peak.least, row.peak.greatest});
     raise_to_largest(maxima.shear, {row.forces.shear_i, row.forces.shear_j});
 }
 
@@ -119,8 +119,8 @@ void add_member(FrameForces& forces, const FrameModel& frame, const Member& memb
         }
         if (!is_rigid_link(axis.section)) {
             raise_force_maxima(forces.maxima, member, span, row);
-            record.span_peak_min = std::min(record.span_peak_min, row.peak.moment);
-            record.span_peak_max = std::max(record.span_peak_max, row.peak.moment);
+            record.span_peak_min = std::min(record.span_peak_min, row.peak.least);
+            record.span_peak_max = std::max(record.span_peak_max, row.peak.greatest);
         }
         raise_to_largest(translation, {i.x, i.y, j.x, j.y});
         raise_to_largest(in_span, {span_displacement(member, span, combined[number])});

@@ -13,8 +13,10 @@ namespace tirn {
 struct MemberResultRecord {
     MemberHeader header;
     Numbered<MemberEndForces> conditions;  // base conditions; the file does not keep `shear_j`
-    double span_peak_min = 0;              // kgm, the least of 0 and the span moments of all rows
-    double span_peak_max = 0;              // kgm
+    // kgm: the least and the greatest of 0 and, in every row, the moments at the zeros of the
+    // shear inside the span, or at mid-span where it has none
+    double span_peak_min = 0;
+    double span_peak_max = 0;
 };
 
 struct PanelResultRecord {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace tirn {
 namespace {
@@ -11,19 +13,52 @@ bool deforms_in_shear(const MemberProperties& member) {
            member.prism.shear_modulus != 0;
 }
 
-/// For a span whose shear changes sign between its ends.
-std::optional<double> zero_of_shear(const LoadedSpan& span) {
+/// Where T(x) = dq x^2 / (2 L) + q_i x + Vi is 0: -Vi / q_i, or x1 and x2 of the quadratic.
+std::vector<double> roots_of_shear(const LoadedSpan& span) {
     const auto [length, q, dq, moment, shear] = span;
     if (dq == 0) {
-        return -shear / q;
+        return {-shear / q};
     }
     const double discriminant = q * q * length * length - 2 * length * shear * dq;
     if (discriminant < 0) {
-        return std::nullopt;
+        return {};
     }
-    const double first = (-length * q - std::sqrt(discriminant)) / dq;
-    const double second = (std::sqrt(discriminant) - length * q) / dq;
-    return first < 0 || first > length ? second : first;
+    return {(-length * q - std::sqrt(discriminant)) / dq,
+            (std::sqrt(discriminant) - length * q) / dq};
+}
+
+/// More than a centimetre from either end of a span `length` m long.
+bool lies_inside(double x, double length) {
+    constexpr double end_margin = 0.01;  // m
+    return end_margin < x && x < length - end_margin;
+}
+
+SpanPeak peak_at(double x, double moment, bool interior = true) {
+    return {x, moment, interior, moment, moment};
+}
+
+/// Of the zeros of the shear `zeros` m from end i that lie inside the span, the one with the
+/// greatest moment, and the range of their moments.
+std::optional<SpanPeak> greatest_inside(const std::vector<double>& zeros, double length,
+                                        const std::function<double(double)>& moment_at) {
+    std::optional<SpanPeak> greatest;
+    for (const double x : zeros) {
+        if (!lies_inside(x, length)) {
+            continue;
+        }
+        const double moment = moment_at(x);
+        if (!greatest) {
+            greatest = peak_at(x, moment);
+            continue;
+        }
+        if (std::abs(moment) > std::abs(greatest->moment)) {
+            greatest->x = x;
+            greatest->moment = moment;
+        }
+        greatest->least = std::min(greatest->least, moment);
+        greatest->greatest = std::max(greatest->greatest, moment);
+    }
+    return greatest;
 }
 
 }  // namespace
@@ -63,20 +98,42 @@ SpanPeak MemberSpan::peak() const {
                      row_.shear_j);
 }
 
+/// Where both ends carry a moment and the shear changes sign between them, secant steps from
+/// mid-span find its zero, or the zero of greatest moment where the sampling finds several. Any
+/// other row, or one whose search leaves the member, takes the zero of greatest moment along the
+/// whole member: with a free end, or end shears of one sign, the peak may lie anywhere.
 SpanPeak MemberSpan::winkler_peak() const {
     constexpr double free_end_moment = 0.01;  // kgm
+    const WinklerSpan& soil = *winkler_;
+    const double metres_per_z = 1 / (soil.lambda() * cm_per_m);
+    std::vector<double> zeros;
+    for (const double z : soil.zeros_of_shear()) {
+        zeros.push_back(z * metres_per_z);
+    }
+    const auto moment = [this](double x) { return moment_at(x); };
+    const auto inside = greatest_inside(zeros, length(), moment);
+
     const bool may_peak_inside = row_.shear_i * row_.shear_j > 0 &&
                                  std::abs(row_.moment_i) >= free_end_moment &&
                                  std::abs(row_.moment_j) >= free_end_moment;
-    const double middle = length() / 2;
-    if (may_peak_inside) {
-        const auto z = winkler_->zero_of_shear();
-        const double x = z ? *z / winkler_->lambda() / cm_per_m : middle;
-        if (0 < x && x < length()) {
-            return {x, moment_at(x), true};
-        }
+    std::optional<double> searched;
+    if (may_peak_inside && zeros.size() > 1) {
+        searched = std::ranges::max(zeros, {}, [&](double x) { return std::abs(moment_at(x)); });
+    } else if (may_peak_inside) {
+        const auto z = soil.secant_search(soil.end() / 2);
+        searched = z ? std::optional(*z * metres_per_z) : std::nullopt;
     }
-    return {middle, moment_at(middle), false};
+    if (searched && 0 < *searched && *searched < length()) {
+        SpanPeak peak = peak_at(*searched, moment_at(*searched));
+        peak.least = std::min(peak.least, inside ? inside->least : peak.moment);
+        peak.greatest = std::max(peak.greatest, inside ? inside->greatest : peak.moment);
+        return peak;
+    }
+    if (inside) {
+        return *inside;
+    }
+    const double middle = length() / 2;
+    return peak_at(middle, moment_at(middle), false);
 }
 
 double MemberSpan::fn_axial_displacement(double x) const {
@@ -125,15 +182,26 @@ double MemberSpan::prism_deflection(double distance) const {
 }
 
 SpanPeak span_peak(const LoadedSpan& span, double shear_j) {
-    constexpr double end_margin = 0.01;  // m
     if (span.q_i == 0 && span.dq == 0) {
         return {};
     }
-    const auto zero = span.shear_i * shear_j > 0 ? zero_of_shear(span) : std::nullopt;
-    const bool interior =
-        zero && std::abs(*zero) > end_margin && std::abs(*zero - span.length) > end_margin;
-    const double x = interior ? *zero : span.length / 2;
-    return {x, fn_moment_at(span, x), interior};
+    const std::vector<double> roots = roots_of_shear(span);
+    const auto moment = [&span](double x) { return fn_moment_at(span, x); };
+    if (span.shear_i * shear_j > 0) {
+        // The shear changes sign between the ends, once: at x1, unless x1 lies beyond them.
+        if (!roots.empty()) {
+            const double first = roots.front();
+            const double x = first < 0 || first > span.length ? roots.back() : first;
+            if (lies_inside(x, span.length)) {
+                return peak_at(x, moment(x));
+            }
+        }
+    } else if (const auto greatest = greatest_inside(roots, span.length, moment)) {
+        // A load that changes sign along the span gives the shear two zeros here, or none.
+        return *greatest;
+    }
+    const double middle = span.length / 2;
+    return peak_at(middle, moment(middle), false);
 }
 
 MemberEndForces shift_to_zone_ends(MemberProperties member, MemberEndForces forces, SpanLoad load) {

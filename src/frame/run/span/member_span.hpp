@@ -14,6 +14,10 @@ struct SpanPeak {
     double x = 0;           // m from end i
     double moment = 0;      // kgm
     bool interior = false;  // at a zero of the shear; else at mid-span, or 0 without a load
+    // kgm: the least and the greatest moment at the zeros of the shear inside the span, which can
+    // have both signs; else both are `moment`
+    double least = 0;
+    double greatest = 0;
 };
 
 /// A member of any kind in one combination row. x is in m from node i, rigid ends included.

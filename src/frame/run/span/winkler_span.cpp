@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 // A short member is followed from what acts at its end i, by the Krylov functions. They grow as
 // e^z, and with them the rounding of those end values, until near z = 35 no digit is left. So a
@@ -111,7 +110,7 @@ double WinklerSpan::fn_winkler_shear(double z) const {
            4 * lambda_ * cm_per_m * row_.moment_i * fn_krylov_4(z);
 }
 
-std::optional<double> WinklerSpan::zero_of_shear() const {
+std::vector<double> WinklerSpan::zeros_of_shear() const {
     // Each half wave has a 23rd of the moment of the one before: the greatest is near an end.
     constexpr int samples = 24;
     const double reach = std::min(end_ / 2, 2 * half_wave);
@@ -128,10 +127,7 @@ std::optional<double> WinklerSpan::zero_of_shear() const {
             previous = z;
         }
     }
-    if (zeros.size() <= 1) {
-        return secant_search(end_ / 2);
-    }
-    return std::ranges::max(zeros, {}, [&](double z) { return std::abs(fn_winkler_moment(z)); });
+    return zeros;
 }
 
 std::optional<double> WinklerSpan::secant_search(double z) const {

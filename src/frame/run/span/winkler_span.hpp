@@ -2,6 +2,7 @@
 
 #include <complex>
 #include <optional>
+#include <vector>
 
 #include "frame/run/elements/element_stiffness.hpp"
 #include "frame/run/forces/end_forces.hpp"
@@ -15,20 +16,22 @@ public:
     WinklerSpan(const MemberProperties& member, const MemberEndForces& row);
 
     double lambda() const { return lambda_; }  ///< 1/cm
+    double end() const { return end_; }        ///< the z of end j
 
     double fn_winkler_deflection(double z) const;
     double fn_winkler_moment(double z) const;
     double fn_winkler_shear(double z) const;
 
-    /// The z of a zero of the shear: of the one with the greatest moment, if the member has
-    /// several. Else secant steps from mid-span find it; they may leave the member, and give
-    /// nothing when they do not settle.
-    std::optional<double> zero_of_shear() const;
+    /// The z of each place where the shear changes sign: along the whole of a short member, and
+    /// within two waves of either end of a long one, beyond which the moments have died away.
+    std::vector<double> zeros_of_shear() const;
+    /// A zero of the shear by secant steps from `z`. They may leave the member, and give nothing
+    /// when they do not settle.
+    std::optional<double> secant_search(double z) const;
 
 private:
     bool is_long() const;
     double wave_derivative(int order, double z) const;
-    std::optional<double> secant_search(double z) const;
     double bisect_shear(double from, double to) const;
 
     double k_;  // kg/cmq, subgrade constant times footprint width

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 
 #include "frame/results/diagrams/deformed_shape.hpp"
 #include "frame/results/diagrams/diagram_rows.hpp"
@@ -16,6 +17,7 @@
 namespace tirn::testing {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -258,6 +260,64 @@ TEST_F(RunResults, WithoutMomentsAndShearsOnlyTheDeformedShapeIsStored) {
     run(builder);
     EXPECT_EQ(read_scheme_file(test.machine.files, scheme_file_path(state)).picture_counts,
               (PictureCounts{0, 0, 1, 0, 0}));
+}
+
+/// The numbers of a beam's "Campata" line: M(-), M(+), Afs, Afi, xc, sc, sf.
+std::vector<double> span_line(const std::string& report) {
+    const auto start = report.find("Campata");
+    std::istringstream line(report.substr(start + 7, report.find('\n', start) - start - 7));
+    std::vector<double> numbers;
+    for (double number = 0; line >> number;) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+TEST_F(RunResults, AFoundationBeamWithFreeEndsIsDesignedForItsTruePeak) {
+    // A 30 x 60 beam on kn 4 over 1.2 m, 40 t at one free end, 1000 kg/m all along. The true
+    // moments at the zeros of the shear, from the beam's equation solved apart: for 5.68 m (lambda
+    // L = 3) -24111 at 1.46 m; for 18.92 m (lambda L = 10) -24404 at 1.49 m, +1055 at 7.43 m and
+    // -45.
+    for (const auto& [length, least, greatest] :
+         {std::tuple{5.68, -24111.19, 0.0}, std::tuple{18.92, -24404.24, 1054.60}}) {
+        SCOPED_TRACE(length);
+        FrameBuilder builder;
+        builder.node(0, 0, {1.100}).nodal_load(0, -40'000).node(length, 0);
+        builder.member(1, 2, 10, 4).subgrade({4, 1.2}).load(-1000);
+        builder.frame.load_condition_count = 1;
+        run(builder);
+        const std::vector<double> span = span_line(report());
+        ASSERT_EQ(span.size(), 7);
+        EXPECT_EQ(span[0], std::round(least));
+        EXPECT_EQ(span[1], std::round(greatest));
+        EXPECT_GT(span[2], 0);  // Afs
+        EXPECT_NEAR(frame.run.moment_abs_max, -least, 0.01);
+        // The beam line is drawn to the largest moment: a segment of 100 k kgm, 500 k >= 1.1 M.
+        const auto line = read_beam_line_picture(
+            test.machine.files, picture_path(state, PictureKind::beam_line_moment, 1));
+        EXPECT_THAT(
+            line.caption,
+            HasSubstr("un segmento = " +
+                      std::to_string(100 * static_cast<int>(std::ceil(-1.1 * least / 500))) +
+                      " kgm"));
+    }
+}
+
+TEST_F(RunResults, ALoadThatChangesSignIsDesignedForBothOfItsPeaks) {
+    // Simply supported over 6 m, +2000 to -2000 kg/m: M = -+q L^2 / (36 sqrt 3) at 3 -+ sqrt 3 m.
+    FrameBuilder builder;
+    builder.node(0, 0, pinned).node(6, 0, pinned).beam(1, 2).load(2000, -2000);
+    builder.frame.load_condition_count = 1;
+    run(builder);
+    const double peak = 2000 * 36 / (36 * std::sqrt(3));
+    EXPECT_THAT(report(), HasSubstr("   xMmax    Mmax"));
+    EXPECT_THAT(report(), AnyOf(HasSubstr("  +1.27   -1155"), HasSubstr("  +4.73   +1155")));
+    const std::vector<double> span = span_line(report());
+    ASSERT_EQ(span.size(), 7);
+    EXPECT_EQ(span[0], -std::round(peak));
+    EXPECT_EQ(span[1], std::round(peak));
+    EXPECT_GT(span[2], 0);
+    EXPECT_GT(span[3], 0);
 }
 
 TEST(DiagramRows, ThePairThatOverturnsMostIsChosen) {

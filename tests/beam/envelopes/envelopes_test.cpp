@@ -128,6 +128,13 @@ double greatest_along(const SpanForces& forces) {
     return 0 < peak && peak < forces.length ? std::max(greatest, forces.moment_at(peak)) : greatest;
 }
 
+/// The least of a span's moment at mid-span and at an inner point of zero shear.
+double least_in_field(const SpanForces& forces) {
+    const double middle = forces.moment_at(forces.length / 2);
+    const double peak = forces.load == 0 ? -1 : forces.left_shear / forces.load;
+    return 0 < peak && peak < forces.length ? std::min(middle, forces.moment_at(peak)) : middle;
+}
+
 /// How far from an end the moment stays below -capacity; -1 when it does so all along the span.
 double reach_of(const SpanForces& forces, Side side, double capacity) {
     const double from = side == Side::left ? 0 : forces.length;
@@ -178,13 +185,13 @@ double as_printed(double moment) {
 struct Search {
     std::vector<Equilibrium> placements;
     std::vector<Bounds> support_moments, reactions, left_shears, right_shears;
-    std::vector<double> greatest_moments, least_midspan_moments;  // from 0
+    std::vector<double> greatest_moments, least_field_moments;  // from 0
 
     explicit Search(const Beam& beam) {
         const int n = beam.span_count();
         support_moments = reactions = std::vector<Bounds>(n + 1);
         left_shears = right_shears = std::vector<Bounds>(n);
-        greatest_moments = least_midspan_moments = std::vector<double>(n);
+        greatest_moments = least_field_moments = std::vector<double>(n);
         for (int placement = 0; placement < 1 << (n + 2); ++placement) {
             std::vector<double> loads;
             for (int place = 0; place < n + 2; ++place) {
@@ -200,8 +207,7 @@ struct Search {
             for (int i = 0; i < n; ++i) {
                 const SpanForces& forces = solved.spans[i];
                 greatest_moments[i] = std::max(greatest_moments[i], greatest_along(forces));
-                least_midspan_moments[i] =
-                    std::min(least_midspan_moments[i], forces.moment_at(forces.length / 2));
+                least_field_moments[i] = std::min(least_field_moments[i], least_in_field(forces));
                 left_shears[i].include(forces.end_shear(Side::left), first);
                 right_shears[i].include(forces.end_shear(Side::right), first);
             }
@@ -261,7 +267,13 @@ void expect_extremes_of_search(const Beam& beam) {
         SCOPED_TRACE(::testing::Message() << "span " << i);
         const auto& [moment, shear] = envelopes.spans[i];
         EXPECT_NEAR(moment.max, as_printed(search.greatest_moments[i - 1]), digit);
-        EXPECT_NEAR(moment.min, as_printed(search.least_midspan_moments[i - 1]), digit);
+        const Span& span = beam.spans[i];
+        if (span.dead_load < 0 || span.full_load() < 0) {
+            // Lifted, the span is taken at its least anywhere: never less than at those points.
+            EXPECT_LE(moment.min, as_printed(search.least_field_moments[i - 1]) + digit);
+        } else {
+            EXPECT_NEAR(moment.min, as_printed(search.least_field_moments[i - 1]), digit);
+        }
         EXPECT_NEAR(shear.left, search.left_shears[i - 1].larger_magnitude(), digit);
         EXPECT_NEAR(shear.right, search.right_shears[i - 1].larger_magnitude(), digit);
 
@@ -346,6 +358,16 @@ TEST(Envelopes, AreTheExtremesOfEveryPlacementOfTheLiveLoad) {
             }
         }
         SCOPED_TRACE(::testing::Message() << "trial " << trial);
+        expect_extremes_of_search(beam);
+    }
+}
+
+TEST(Envelopes, ASpanLiftedByItsLiveLoadIsTakenAtItsLeastMoment) {
+    for (const double middle : {2.0, 4.0, 6.5}) {
+        Beam beam = plain_beam({5, middle, 4.5}, 600, 400);
+        beam.spans[2].live_load = -1500;
+        beam.ends.right = cantilever_end(1.5, 500, 300, 200);
+        SCOPED_TRACE(::testing::Message() << "middle span " << middle);
         expect_extremes_of_search(beam);
     }
 }

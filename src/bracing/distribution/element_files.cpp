@@ -52,6 +52,10 @@ private:
         const auto stored = read_floor_matrix_file(files_, path + floor_matrix_extension);
         const int kind = family == ElementFamily::generic ? stored.element_kind : line_kind;
         ElementFile file{name, fault_of(stored, kind, building_)};
+        if (family == ElementFamily::frame && file.fault == ElementFault::none &&
+            predates_section_library(files_, folders_, path + floor_matrix_extension)) {
+            file.fault = ElementFault::matrix_predates_library;
+        }
         if (file.fault != ElementFault::none) {
             return file;
         }

@@ -89,6 +89,10 @@ void DistributionRun::report_fault(const ElementFile& file) {
             report_error("ATTENZIONE : la matrice del file " + name +
                          " deve ancora essere elaborata");
             break;
+        case ElementFault::matrix_predates_library:
+            report_error("ATTENZIONE : la matrice del file " + name +
+                         " precede l'ultima modifica del sagomario : va elaborata di nuovo");
+            break;
         case ElementFault::too_many_floors:
             report_.line("ATTENZIONE :");
             report_error("il numero di piani del controvento " + name +

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "bracing/building/building_file.hpp"
 #include "bracing/programs.hpp"
@@ -11,6 +13,8 @@
 
 namespace tirn::bracing {
 namespace {
+
+using namespace std::chrono_literals;
 
 using ::testing::AllOf;
 using ::testing::HasSubstr;
@@ -203,6 +207,22 @@ TEST_F(RixRipa, LeavesOutUnusableElementsAndStillCounts) {
     EXPECT_EQ(state.error_count, 3 + 1 + 3);  // the three again among the elements
     EXPECT_EQ(forces_of("TIRN0007").analysis_type, AnalysisType::deformability);
     EXPECT_TRUE(is_done());
+}
+
+TEST_F(RixRipa, LeavesOutAFrameWhoseMatrixIsOlderThanTheSectionLibrary) {
+    // The profiles or the moduli changed after frame 2's floor stiffness was computed, and before
+    // that of the others.
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(folder.path()) / "dati";
+    const auto computed = fs::last_write_time(data / "TIRN0001.MAT");
+    fs::last_write_time(data / "TIRN.PRO", computed - 5s);
+    fs::last_write_time(data / "TIRN0002.MAT", computed - 10s);
+    const std::string report = run();
+    EXPECT_THAT(report, HasSubstr("ATTENZIONE : la matrice del file TIRN0002.MAT precede l'ultima "
+                                  "modifica del sagomario : va elaborata di nuovo"));
+    EXPECT_EQ(forces_of("TIRN0002").analysis_type, AnalysisType::deformability);
+    EXPECT_EQ(forces_of("TIRN0001").analysis_type, AnalysisType::distributed);
+    EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr("TIRN0002.MAT precede"));
 }
 
 TEST_F(RixRipa, FloorsOutOfBalanceAreReportedAndTheSharesStay) {

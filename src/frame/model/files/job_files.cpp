@@ -102,16 +102,16 @@ std::vector<OutdatedFiles> job_files(const Configuration& folders, std::string_v
     };
 }
 
-/// A floor stiffness computed before the materials or profiles last changed no longer holds. Within
-/// one tick of the clock the two files cannot be told apart, and the matrix is taken as it is.
+}  // namespace
+
+// Within one tick of the clock the two files cannot be told apart, and the matrix is taken as it
+// is.
 bool predates_section_library(const Files& files, const Configuration& folders,
                               const std::string& matrix_path) {
     const auto library_time = files.modification_time(section_library_path(folders));
     const auto matrix_time = files.modification_time(matrix_path);
     return library_time && matrix_time && *library_time > *matrix_time;
 }
-
-}  // namespace
 
 std::string frame_file_name(int job) {
     return numbered_name(frame_job_prefix, job);

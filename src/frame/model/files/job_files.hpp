@@ -28,6 +28,11 @@ bool frame_job_exists(const Files& files, const Configuration& folders, std::str
 /// Reads the frame data file alone: the frame has no floors and no place in plan.
 Frame read_frame_data(const Files& files, std::string_view path);
 
+/// Whether a floor matrix file was written before the section library last changed: a floor
+/// stiffness computed with other materials or profiles no longer holds.
+bool predates_section_library(const Files& files, const Configuration& folders,
+                              const std::string& matrix_path);
+
 /// Reads the three files. One that is missing or damaged throws an `Error` that names it; a frame
 /// that is only incomplete is read as it is. A floor matrix older than the section library is left
 /// out, so that the next deformability analysis computes it again and the next save drops it.

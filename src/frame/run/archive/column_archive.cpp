@@ -141,10 +141,10 @@ void archive_column_line(ColumnArchive& archive, int column,
             continue;
         }
         const int order = element.top.floor;
-        if (order <= highest_order) {
+        const int lowest_order = std::max(open->floor_below, highest_order) + 1;
+        if (order < lowest_order) {
             remark(floors_not_rising, element);
         } else {
-            const int lowest_order = std::max(open->floor_below, highest_order) + 1;
             if (lowest_order < order) {
                 remark(spans_floors, element, lowest_order);
             }

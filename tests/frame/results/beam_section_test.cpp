@@ -166,6 +166,20 @@ TEST(BeamStation, NoStationIsLeftAboveTheAllowableStressesAndOnlyWhatNothingCarr
     }
 }
 
+TEST(BeamStation, BarsForASmallReverseMomentCostTheTensionFaceLittle) {
+    // The least bottom bars for +6 kgm lie deeper than the thrust of the concrete, and so shorten
+    // the lever arm of the top bars under -1124 kgm: these take back what they lose, and no more.
+    const AllowableStresses allowable{85, 2600, 15};
+    const auto alone = design_beam_station({30, 40, 3}, allowable, {-1124, 0});
+    const auto both = design_beam_station({30, 40, 3}, allowable, {-1124, 6});
+    ASSERT_TRUE(alone && both);
+    EXPECT_DOUBLE_EQ(both->lower_steel, steel_step);
+    EXPECT_GT(both->upper_steel, alone->upper_steel);
+    EXPECT_LT(both->upper_steel, alone->upper_steel + 0.02);
+    const HandCheck check{30, 40, 3, allowable};
+    EXPECT_LE(check.usage(both->upper_steel, both->lower_steel, -1124), 1 + 1e-6);
+}
+
 /// Where nothing was at fault, the areas are still the classical ones.
 TEST(BeamStation, TheBalancedSectionTakesACoupleOfBarsForTheRestOfTheMoment) {
     const double xi = 85 / (2200.0 / 15 + 85);

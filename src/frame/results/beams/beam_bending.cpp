@@ -47,25 +47,26 @@ std::optional<BendingSteel> size_section(const BendingShape& shape,
 
 /// Raises the bars step by step until both moments leave every stress admissible: while the
 /// reverse moment is not admitted, the face that it puts in tension; then, while the design moment
-/// is not, its tension face, or its compression face where those are the bars overstressed. The
-/// bars added for the reverse moment can shorten the lever arm of the design moment, and where n
-/// sigma c exceeds sigma f they are compression bars that its neutral axis may overload.
+/// is not, its compression face where those bars are overstressed, as where n sigma c exceeds
+/// sigma f its neutral axis may overload them, or else its tension face. The bars added for the
+/// reverse moment shorten its lever arm a little, so that face takes finer steps.
 std::optional<BendingSteel> raise_until_admitted(const BendingShape& shape,
                                                  const AllowableStresses& allowable,
                                                  BendingSteel steel, double moment,
                                                  double reverse_moment) {
+    constexpr double fine_step = 0.01;  // cmq
     const double n = allowable.modular_ratio;
     for (int step = 0; step <= max_steel_steps; ++step) {
         if (!admits(allowable, bending_stresses(shape, steel.reversed(), n, reverse_moment))) {
             steel.compression += steel_step;
-            continue;
-        }
-        const SectionStresses found = bending_stresses(shape, steel, n, moment);
-        if (admits(allowable, found)) {
+        } else if (const SectionStresses found = bending_stresses(shape, steel, n, moment);
+                   found.compression_steel > allowable.steel) {
+            steel.compression += steel_step;
+        } else if (!admits(allowable, found)) {
+            steel.tension += fine_step;
+        } else {
             return steel;
         }
-        (found.compression_steel > allowable.steel ? steel.compression : steel.tension) +=
-            steel_step;
     }
     return std::nullopt;
 }
@@ -91,9 +92,12 @@ std::optional<BeamStation> design_beam_station(const BeamSection& section,
     if (!steel) {
         return std::nullopt;
     }
+    SectionStresses stresses = bending_stresses(shape, *steel, allowable.modular_ratio, moment);
+    if (moment == 0) {
+        stresses.steel = allowable.steel;  // as the rule for tension steel alone has it
+    }
     const auto [lower, upper] = sagging >= hogging ? *steel : steel->reversed();
-    return BeamStation{moments, upper, lower,
-                       bending_stresses(shape, *steel, allowable.modular_ratio, moment)};
+    return BeamStation{moments, upper, lower, stresses};
 }
 
 }  // namespace tirn

@@ -94,8 +94,9 @@ TEST_F(Installations, ABuildingNameThatTheScreenOrTheCodePageCannotHoldIsRefused
     const SuiteRun run = folder.run("TIRNGOGO", "2CASÀ\nCA€\nCA\u0085SA\nCASA\n01\n0");
     EXPECT_EQ(run.status, 0) << run.errors;
     std::size_t refusals = 0;
-    for (auto at = run.transcript.find("Nome non valido"); at != std::string::npos;
-         at = run.transcript.find("Nome non valido", at + 1)) {
+    const std::string refusal = "Nome con caratteri che il package non puo' registrare !!!";
+    for (auto at = run.transcript.find(refusal); at != std::string::npos;
+         at = run.transcript.find(refusal, at + 1)) {
         ++refusals;
     }
     EXPECT_EQ(refusals, 3);

@@ -28,8 +28,12 @@ std::optional<std::string> ask_building_name(Dialog& dialog, std::string_view qu
         if (auto name = building_name_from(answer)) {
             return name;
         }
+        // The screen shows what the code page lacks as another character, or not at all.
         dialog.beep();
-        dialog.lines({"     Nome non valido o riservato ad altri file del package !!!", ""});
+        dialog.lines({is_in_cp437(answer)
+                          ? "     Nome non valido o riservato ad altri file del package !!!"
+                          : "     Nome con caratteri che il package non puo' registrare !!!",
+                      ""});
     }
 }
 

@@ -103,11 +103,13 @@ void print_file(Machine& machine, const Configuration& configuration, std::strin
 }
 
 PaperSize hard_copy_size(const Configuration& configuration, int screen_mode) {
-    const VideoTable& table = configuration.video_table;
+    // A picture is drawn in the active mode, and may be replayed in the mode that it was drawn in.
     const GraphicsRow* row = &configuration.graphics();
-    for (const GraphicsRow& mode : table.modes) {
-        if (mode.screen_mode == screen_mode && row->screen_mode != screen_mode) {
-            row = &mode;
+    if (row->screen_mode != screen_mode) {
+        const auto& modes = configuration.video_table.modes;
+        if (const auto found = std::ranges::find(modes, screen_mode, &GraphicsRow::screen_mode);
+            found != modes.end()) {
+            row = &*found;
         }
     }
     const double width = row->print_width_mm;

@@ -96,8 +96,8 @@ TEST_F(LauncherTest, AnActiveModeThatCannotBeShownIsReplacedAndCanBeChanged) {
 
     EXPECT_EQ(start(" 83S9\n0S0"), Program::none);
     EXPECT_THAT(transcript(), HasSubstr("lo schermo grafico N. 13 di TIRN.SIS non e' disponibile"));
-    EXPECT_THAT(transcript(), HasSubstr("si usa lo schermo grafico N. 9 "));
-    EXPECT_THAT(transcript(), HasSubstr("attualmente attivo è il N.  9 "));
+    EXPECT_THAT(transcript(), HasSubstr("si usa lo schermo grafico N. 2 "));
+    EXPECT_THAT(transcript(), HasSubstr("attualmente attivo è il N.  2 "));
     EXPECT_EQ(stored().graphics().screen_mode, 9);
 }
 

@@ -100,23 +100,20 @@ TEST(ConfigurationFile, AnActiveModeThatTheScreenLacksGivesWayToTheNearest) {
     const GraphicsRow coarse{13, 25, 40, 1333, 320, 200, 150, 1400};
     const GraphicsRow mono{11, 30, 80, 1333, 640, 480, 200, 1300};
 
-    auto table = table_of({ega, vga, coarse});
-    table.active = 3;
-    EXPECT_EQ(make_active_mode_drawable(table)->shown, 9);
-    EXPECT_EQ(table.active, 1);
+    auto table = table_of({ega, mono, vga});
+    table.active = 2;
+    EXPECT_EQ(make_active_mode_drawable(table)->shown, 12);
+    EXPECT_EQ(table.active, 3);
 
-    table = table_of({coarse});
+    table = table_of({ega, coarse});
+    table.active = 2;
     EXPECT_EQ(make_active_mode_drawable(table)->named, 13);
-    const GraphicsRow& shown = table.modes[1];
+    const GraphicsRow& shown = table.modes[2];
     EXPECT_EQ((std::tuple{shown.screen_mode, shown.pixels_x, shown.pixels_y, shown.text_columns}),
               (std::tuple{2, 640, 200, 80}));
     EXPECT_EQ((std::pair{shown.print_width_mm, shown.aspect_calibrated}), (std::pair{150, 1400}));
 
-    table = table_of({ega, mono});
-    table.active = 2;
-    EXPECT_EQ(make_active_mode_drawable(table)->shown, 9);
-    table = table_of({mono});
-    EXPECT_EQ(make_active_mode_drawable(table)->shown, 12);
+    EXPECT_EQ(table.active, 2);
     EXPECT_FALSE(make_active_mode_drawable(table));
 }
 

@@ -76,7 +76,7 @@ TEST_F(Installations, AModeThatTheSuiteCannotDrawGivesWayToTheNearestAndJobsRun)
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_THAT(run.transcript,
                 HasSubstr("ATTENZIONE : lo schermo grafico N. 13 di TIRN.SIS non e' disponibile\n"
-                          "si usa lo schermo grafico N. 12 "));
+                          "si usa lo schermo grafico N. 2 "));
     EXPECT_THAT(folder.read("relazioni/TIRN0001.CAL"), HasSubstr("elaborazione completata"));
     EXPECT_NE(folder.shell("grep -ac /Subtype./Image stampe/*.pdf").transcript, "0\n");
 }

@@ -75,8 +75,9 @@ struct ModeReplacement {
     int shown;
 };
 
-/// Makes the active mode one that the screen shows: the table's nearest such mode, or else the
-/// nearest of all, which then takes the active row's number and pixels. Gives what it replaced.
+/// Makes the active mode one that the screen shows: the one whose pixels come nearest, in its own
+/// row of the table, or else in the active row, which takes its number and pixels. Gives what it
+/// replaced.
 std::optional<ModeReplacement> make_active_mode_drawable(VideoTable& table);
 
 /// The working configuration of a package. Folders end with a backslash once the launcher has

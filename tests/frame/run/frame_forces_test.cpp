@@ -399,8 +399,9 @@ TEST(FrameForces, AWinklerBeamWithFreeEndsPeaksWhereItsPiecesSayWhateverItsLengt
         for (const bool loaded_at_i : {true, false}) {
             SCOPED_TRACE(::testing::Message()
                          << lambda_length << (loaded_at_i ? " at i" : " at j"));
-            // Pieces of 15 cm where the moments are, within two waves of the loaded end, and of
-            // whole millimetres beyond, as lengths are taken.
+            // Pieces of 15 cm where the moments are, within two waves of the loaded end, and 20
+            // longer ones beyond; each a whole number of the hundredths of a millimetre to which
+            // lengths are rounded.
             constexpr double piece = 0.15;
             const int count = static_cast<int>(std::round(lambda_length / lambda / piece));
             const double length = count * piece;

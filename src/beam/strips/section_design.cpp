@@ -9,9 +9,11 @@ AllowableStresses allowable_stresses(const StripParams& params) {
     return {params.concrete_stress, params.steel_stress, params.modular_ratio};
 }
 
+/// Both faces of bars count: where n sigma c exceeds sigma f the compressed ones may be the first
+/// to reach their allowable stress.
 bool is_within(const SectionStresses& stresses, const AllowableStresses& allowable, double share) {
     return stresses.concrete < share * allowable.concrete &&
-           stresses.steel < share * allowable.steel;
+           stresses.greatest_steel() < share * allowable.steel;
 }
 
 bool has_sound_sizes(const SpanSection& section, double cover) {

@@ -40,7 +40,9 @@ SectionStresses layered_stresses(const SpanSection& section, const SectionDesign
         (moment_of_area(middle, 1) < 0 ? above : x) = middle;
     }
     const double gradient = std::abs(moment) * 100 / moment_of_area(x, 2);
-    return {x, gradient * x, n * gradient * (h - x)};
+    const double near_bars = sags ? design.top_steel : design.bottom_steel;
+    return {x, gradient * x, n * gradient * (h - x),
+            near_bars == 0 ? 0 : n * gradient * (x - params.cover)};
 }
 
 void expect_sound_design(const SpanSection& section, MomentRange moments,
@@ -56,6 +58,7 @@ void expect_sound_design(const SpanSection& section, MomentRange moments,
         const auto stresses = layered_stresses(section, *design, params, moment);
         EXPECT_LT(stresses.concrete, params.concrete_stress * 1.0005);
         EXPECT_LT(stresses.steel, params.steel_stress * 1.0005);
+        EXPECT_LT(stresses.compression_steel, params.steel_stress * 1.0005);
         if (moments.min == 0 || moments.max == 0) {  // and no steel is wasted
             EXPECT_NEAR(stresses.steel, params.steel_stress, 1);
             EXPECT_NEAR(design->stresses.concrete, stresses.concrete, 0.05);
@@ -65,7 +68,8 @@ void expect_sound_design(const SpanSection& section, MomentRange moments,
 }
 
 TEST(SectionDesign, StaysWithinTheAllowableStresses) {
-    for (const StripParams& params : {usual_strip_params, StripParams{97.5, 1400, 15, 3}}) {
+    for (const StripParams& params :
+         {usual_strip_params, StripParams{97.5, 1400, 15, 3}, StripParams{120, 1400, 15, 2}}) {
         for (const SpanSection& section :
              {SpanSection::rectangle(30, 50), ribbed_section, SpanSection{12, 50, 10, 22}}) {
             for (const double moment : {40.0, 1500.0, 4000.0, 6500.0, 15000.0}) {

@@ -81,6 +81,12 @@ bool calibrate_proportions(Launcher& launcher) {
 
     VideoTable& table = launcher.state.video_table;
     table.modes[table.active] = mode;
+    const PaperSize size = hard_copy_size(launcher.state, mode.screen_mode);
+    if (size.width > largest_hard_copy.width || size.height > largest_hard_copy.height) {
+        dialog.lines({"", "ATTENZIONE : la pagina non contiene grafici di questa misura : verranno",
+                      "ridotti, e le loro scale non varranno piu'"});
+        dialog.wait_any_key();
+    }
     return true;
 }
 

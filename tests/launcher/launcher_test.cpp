@@ -57,6 +57,21 @@ TEST_F(LauncherTest, EveryItemOfTheEditorReachesTheFile) {
                 ::testing::ContainsRegex("SCREEN 12 \n +SCREEN 9 \n +SCREEN 2 \n +SCREEN 0"));
 }
 
+TEST_F(LauncherTest, ACalibrationThatThePageCannotHoldIsToldAtOnce) {
+    EXPECT_EQ(start("86 1\n200\n"
+                    "6 0.5\n180\n "
+                    "6 1\n201\n "
+                    "0N0"),
+              Program::none);
+    // 200 mm across is the most; half as high as wide, the second is 270 mm high.
+    const std::string warning = "ATTENZIONE : la pagina non contiene grafici di questa misura";
+    const auto first = transcript().find(warning);
+    EXPECT_GT(first, transcript().find("0.5"));
+    EXPECT_GT(transcript().rfind(warning), transcript().find("201"));
+    EXPECT_EQ(transcript().find(warning, first + 1), transcript().rfind(warning));
+    EXPECT_EQ(state.graphics().print_width_mm, 201);
+}
+
 TEST_F(LauncherTest, ChangesNeedNotBePermanent) {
     EXPECT_EQ(start("8"
                     "42\n"

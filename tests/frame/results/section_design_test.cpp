@@ -110,11 +110,11 @@ TEST(ColumnSection, AwkwardSectionsGetEnoughSteelAndLittleMore) {
     }
 }
 
-TEST(ColumnSection, NoAxialForceSizesNoSteelAndTheMinimumIsOnlyStated) {
+TEST(ColumnSection, NoAxialForceIsPureBendingAndTheMinimumIsOnlyStated) {
     const std::array load_sets{SectionForces{0.4, 9000}, SectionForces{59500, 0}};
     const auto design = design_column_section({30, 50, 3}, allowable, load_sets);
     ASSERT_TRUE(design);
-    EXPECT_EQ(design->steel, 0);
+    EXPECT_LE(column_usage({30, 50, 3}, design->steel, {0, 9000}), admitted_usage);
     EXPECT_EQ(design->stresses[1].state, SectionState::no_axial_force);
     EXPECT_DOUBLE_EQ(design->minimum_steel, 8);
     EXPECT_DOUBLE_EQ(minimum_column_steel(1500, 85, {}), 4.5);

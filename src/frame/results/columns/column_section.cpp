@@ -6,15 +6,18 @@
 
 #include "shared/mechanics/units.hpp"
 
-// The formulas keep the sign of the axial force N and take the moment M (kgcm) as positive, so that
-// one set serves compression and tension: M + N g and M - N g are the moments about the far and the
-// near bars, which lie g from the centre.
+// The design of a column's section proceeds as on paper: each set of forces sizes the steel, the
+// greatest area is checked under every set, and a stress beyond its allowable value raises it.
+// The formulas take N and M as magnitudes, and the state of the section (compressed or in tension,
+// the force within the kernel or outside it) chooses among them. A section whose axial force is
+// below half a kilogram is in pure bending, and is sized and checked as such.
 
 namespace tirn {
 namespace {
 
 constexpr double least_axial_force = 0.5;  // kg
 
+/// `fn_quartic`: a4 x^4 + a3 x^3 + a2 x^2 + a1 x + a0.
 struct Quartic {
     double a4, a3, a2, a1, a0;
 
@@ -63,48 +66,63 @@ public:
           H(section.depth),
           c(section.cover),
           d(H - c),
-          g(H / 2 - c),
           As(section.steel),
           n(modular_ratio),
-          N(forces.axial),
-          M(cm_per_m * std::abs(forces.moment)) {}
+          signed_N(forces.axial),
+          N(std::abs(forces.axial)),
+          M(cm_per_m * std::abs(forces.moment)),
+          e(M / N),
+          u1(is_compressed() ? e - H / 2 + d : H / 2 - d + e),
+          u2(is_compressed() ? e - H / 2 + c : e + H / 2 - c) {}
 
+    /// The stresses under these forces with the steel of the section.
     std::optional<ColumnStresses> check() const {
         if (!is_loaded()) {
-            return ColumnStresses{.mean = mean_stress()};
+            return check_in_pure_bending();
         }
-        if (is_cracked()) {
-            return cracked_stresses();
-        }
-        return N > 0 ? compressed_stresses() : stretched_stresses();
+        return is_compressed() ? check_column_section() : check_column_section_alt();
     }
 
-    /// The steel at which this set of forces reaches an allowable stress; it may be negative.
-    std::optional<double> size_column_steel(const AllowableStresses& allowable) const {
+    /// The steel at which these forces bring a material to its allowable stress; it may be
+    /// negative.
+    std::optional<double> required_steel(const AllowableStresses& allowable) const {
         if (!is_loaded()) {
-            return 0;
+            return size_in_pure_bending(allowable);
         }
-        if (N > 0) {
-            return is_cracked() ? size_cracked(allowable) : size_compressed(allowable.concrete);
-        }
-        if (is_cracked()) {
-            const BendingSteel balanced = balanced_steel(allowable);
-            return std::max(balanced.tension, balanced.compression);
-        }
-        return (M / g - N) / (2 * allowable.steel);
+        return is_compressed() ? size_column_steel(allowable) : size_column_steel_alt(allowable);
     }
 
-    /// `steel` raised to what one face needs at the balanced neutral axis, the far face first.
-    double limit_column_steel(const AllowableStresses& allowable, double steel) const {
-        const BendingSteel balanced = balanced_steel(allowable);
-        return steel < balanced.tension ? balanced.tension : std::max(steel, balanced.compression);
+    /// `As` raised to the area that one face needs at the balanced neutral axis: the far face
+    /// first, then the near one. In pure bending, to the area that these forces need.
+    double limit_column_steel(const AllowableStresses& allowable, double As_now) const {
+        if (!is_loaded()) {
+            return std::max(As_now, size_in_pure_bending(allowable).value_or(As_now));
+        }
+        const double sc = allowable.concrete;
+        const double sf = allowable.steel;
+        const double x = allowable.balanced_axis(d);
+        const double compression_steel_stress = n * sc * (x - c) / x;
+        const double As1 = (N * u2 + sc * B * x * (x / 3 - c) / 2) / (sf * (d - c));
+        // Near bars that the balanced axis leaves uncompressed can give no area.
+        const double As2 =
+            x > c ? (N * u1 - sc * B * x * (d - x / 3) / 2) / (compression_steel_stress * (d - c))
+                  : 0;
+        if (As_now < As1) {
+            return As1;
+        }
+        return std::max(As_now, As2);
     }
 
 private:
+    bool is_loaded() const { return N >= least_axial_force; }
+    bool is_compressed() const { return signed_N >= 0; }
+
     double ideal_area() const { return B * H + 2 * n * As; }
-    double ideal_inertia() const { return B * H * H * H / 12 + 2 * n * As * g * g; }
-    double mean_stress() const { return N / ideal_area(); }
-    bool is_loaded() const { return std::abs(N) >= least_axial_force; }
+    double ideal_inertia() const { return B * H * H * H / 12 + 2 * n * As * square(H / 2 - c); }
+    double kernel() const { return 2 * ideal_inertia() / (H * ideal_area()); }
+    double mean_stress() const { return signed_N / ideal_area(); }
+
+    static double square(double value) { return value * value; }
 
     /// The secant steps start at the far bars. Now and then they circle a bend of the curve for
     /// ever, and the depth of the section is then searched by halving.
@@ -113,116 +131,189 @@ private:
         return x ? x : bracketed_root(fn_quartic, 0, H);
     }
 
-    /// Whether the force lies outside the kernel: that of the bars alone, in tension.
-    bool is_cracked() const {
-        const double kernel = N > 0 ? 2 * ideal_inertia() / (H * ideal_area()) : g;
-        return M > kernel * std::abs(N);
-    }
-
-    ColumnStresses compressed_stresses() const {
-        const double gradient = M / ideal_inertia();
-        return {SectionState::fully_reacting, 0, mean_stress() + gradient * H / 2,
-                n * (mean_stress() + gradient * g), mean_stress()};
-    }
-
-    ColumnStresses stretched_stresses() const {
-        return {SectionState::fully_reacting, 0, 0, (M / g - N) / (2 * As), mean_stress()};
-    }
-
-    std::optional<ColumnStresses> cracked_stresses() const {
-        const double e = M / N;
-        const double bars = 6 * n * As / B;
-        const auto x =
-            find_neutral_axis({0, 1, 3 * (e - H / 2), 2 * bars * e, -bars * (e * H + 2 * g * g)});
-        if (!x || *x <= 0) {
+    /// From the neutral axis and the greatest compression of the concrete. The fibre opposite it
+    /// would be at -sc (H - x) / x; nothing when the concrete is stretched, for a negative stress
+    /// would pass every comparison.
+    std::optional<ColumnStresses> column_stresses(SectionState state, double x, double sc) const {
+        if (!(x > 0) || !(sc >= 0)) {
             return std::nullopt;
         }
-        const double concrete = N / (B * *x / 2 + (2 - H / *x) * n * As);
-        if (concrete < 0) {  // tension and no steel: a negative stress would pass every check
-            return std::nullopt;
-        }
-        return ColumnStresses{SectionState::cracked, *x, concrete, n * concrete * (d - *x) / *x,
+        const double sf = n * sc * (d - x) / x;
+        const double compression_steel_stress = n * sc * (x - c) / x;
+        return ColumnStresses{state,        x, sc, sf, std::max(compression_steel_stress, 0.0),
                               mean_stress()};
     }
 
-    double size_compressed(double sc) const {
-        const double plain_capacity = sc * B * H * H / 6;  // kgcm
-        const double l = 4 * n * n * g * g * sc;
-        const double u = 2 * n * g * g * (sc * B * H - N) + n * H * (plain_capacity - M);
-        const double m = B * H * H * (plain_capacity - N * H / 6 - M) / 2;
-        return (std::sqrt(std::max(u * u - 4 * l * m, 0.0)) - u) / (2 * l);
+    /// The axial force is compressive.
+    std::optional<ColumnStresses> check_column_section() const {
+        if (e > kernel()) {
+            const Quartic fn_quartic{0, 1, 3 * (e - H / 2), 12 * n * As * e / B,
+                                     -6 * n * As * (u2 * c + u1 * d) / B};
+            const auto x = find_neutral_axis(fn_quartic);
+            if (!x) {
+                return std::nullopt;
+            }
+            const double sc = N / (B * *x / 2 + (2 - H / *x) * n * As);
+            return column_stresses(SectionState::cracked, *x, sc);
+        }
+        const double v = N / ideal_area();
+        const double w = M * H / (2 * ideal_inertia());
+        const double t = M * (H / 2 - c) / ideal_inertia();
+        // The opposite fibre is at v - w, the other bars at n (v - t).
+        return ColumnStresses{
+            SectionState::fully_reacting, 0, v + w, n * (v + t), n * (v + t), mean_stress()};
     }
 
-    /// With the concrete at its limit, unless the far bars then pass theirs.
-    std::optional<double> size_cracked(const AllowableStresses& allowable) const {
+    /// The axial force is a tension.
+    std::optional<ColumnStresses> check_column_section_alt() const {
+        const double k_alt = H / 2 - c;
+        if (e > k_alt) {
+            const Quartic fn_quartic{0, 1, -3 * (H / 2 + e), -6 * n * As * (u1 + u2) / B,
+                                     6 * n * As * (u1 * d + u2 * c) / B};
+            const auto x = find_neutral_axis(fn_quartic);
+            if (!x) {
+                return std::nullopt;
+            }
+            const double sc = N / ((H / *x - 2) * n * As - B * *x / 2);
+            return column_stresses(SectionState::cracked, *x, sc);
+        }
+        // The other bars are at N (1 - e / k') / (2 As), in tension too.
+        return ColumnStresses{SectionState::fully_reacting,   0, 0,
+                              N * (1 + e / k_alt) / (2 * As), 0, mean_stress()};
+    }
+
+    /// The bars' forces alone balance that of the concrete: B x^2 / 2 = n As (H - 2 x).
+    std::optional<ColumnStresses> check_in_pure_bending() const {
+        if (M == 0) {
+            return ColumnStresses{.mean = mean_stress()};
+        }
+        if (As <= 0) {
+            return std::nullopt;
+        }
+        const double x = n * As * (std::sqrt(4 + 2 * B * H / (n * As)) - 2) / B;
+        const double inertia = B * x * x * x / 3 + n * As * (square(x - c) + square(d - x));
+        return column_stresses(SectionState::no_axial_force, x, M * x / inertia);
+    }
+
+    /// The axial force is compressive.
+    std::optional<double> size_column_steel(const AllowableStresses& allowable) const {
+        const double g = H / 2 - c;
+        if (e <= kernel()) {
+            const double sc = allowable.concrete;
+            const double l = 4 * n * n * g * g * sc;
+            const double u = 2 * n * g * g * (sc * B * H - N) + n * H * (sc * B * H * H / 6 - M);
+            const double m = B * H * H * (sc * B * H * H / 6 - N * H / 6 - M) / 2;
+            return std::max((std::sqrt(std::max(u * u - 4 * l * m, 0.0)) - u) / (2 * l), 0.0);
+        }
+        // The concrete at its limit.
+        double sc = allowable.concrete;
+        auto x = find_neutral_axis({0, 1, -2 * H, 6 * N * e / (sc * B) + 3 * (d * d + c * c) / 2,
+                                    -3 * N * (u1 * d + u2 * c) / (sc * B)});
+        if (!x) {
+            return std::nullopt;
+        }
+        const double sf_at_concrete_limit = n * sc * (d - *x) / *x;
+        if (sf_at_concrete_limit <= allowable.steel) {
+            return *x * (N - sc * B * *x / 2) / (sc * n * (2 * *x - H));
+        }
+        // The steel at its limit instead.
+        const double sf = allowable.steel;
+        x = find_neutral_axis({1, -2 * H, 3 * (d * d + c * c) / 2 - 6 * n * N * e / (B * sf),
+                               3 * n * N * (d * (2 * e + u1) + c * u2) / (B * sf),
+                               -3 * n * N * d * (d * u1 + c * u2) / (B * sf)});
+        if (!x) {
+            return std::nullopt;
+        }
+        sc = sf * *x / ((d - *x) * n);
+        const double As_needed = *x * (N - *x * sc * B / 2) / (n * sc * (2 * *x - H));
+        return *x < 0 || *x > H ? limit_column_steel(allowable, As_needed) : As_needed;
+    }
+
+    /// The axial force is a tension.
+    std::optional<double> size_column_steel_alt(const AllowableStresses& allowable) const {
+        const double k_alt = H / 2 - c;
+        if (e <= k_alt) {
+            return (e / k_alt + 1) * N / (2 * allowable.steel);
+        }
         const double sc = allowable.concrete;
-        const auto x = find_neutral_axis({0, 1, -2 * H, 6 * M / (sc * B) + 1.5 * (d * d + c * c),
-                                          -3 * (M * H + 2 * N * g * g) / (sc * B)});
-        if (!x) {
-            return std::nullopt;
-        }
-        if (n * sc * (d - *x) / *x > allowable.steel) {
-            return size_for_far_bars(allowable);
-        }
-        return steel_in_equilibrium(*x, sc);
-    }
-
-    std::optional<double> size_for_far_bars(const AllowableStresses& allowable) const {
-        const double k = 3 * n / (B * allowable.steel);
-        const double about_bars = M * H + 2 * N * g * g;
-        const auto x = find_neutral_axis({1, -2 * H, 1.5 * (d * d + c * c) - 2 * k * M,
-                                          k * (2 * M * d + about_bars), -k * d * about_bars});
-        if (!x) {
-            return std::nullopt;
-        }
-        const double steel = steel_in_equilibrium(*x, allowable.steel * *x / ((d - *x) * n));
-        return *x < 0 || *x > H ? limit_column_steel(allowable, steel) : steel;
-    }
-
-    /// The steel that balances N with the neutral axis at `x` and the concrete at `sc`.
-    double steel_in_equilibrium(double x, double sc) const {
-        return x * (N - sc * B * x / 2) / (n * sc * (2 * x - H));
-    }
-
-    /// What each face needs with both materials at their limits. Near bars that this leaves
-    /// uncompressed are asked for nothing; those barely compressed, for far more than is needed.
-    BendingSteel balanced_steel(const AllowableStresses& allowable) const {
         const double x = allowable.balanced_axis(d);
-        const double thrust = allowable.concrete * B * x / 2;
-        const double near_stress = n * allowable.concrete * (x - c) / x;
-        return {(M - N * g + thrust * (x / 3 - c)) / (allowable.steel * (d - c)),
-                x > c ? (M + N * g - thrust * (d - x / 3)) / (near_stress * (d - c)) : 0};
+        // Near bars that the balanced axis leaves uncompressed are asked for nothing; those barely
+        // compressed, for far more than is needed.
+        const double As_a =
+            x > c ? x * (N * u1 - x * sc * (d - x / 3) * B / 2) / (n * sc * (d - c) * (x - c)) : 0;
+        const double As_b = (N * u2 + x * B * sc * (x / 3 - c) / 2) / (allowable.steel * (d - c));
+        return std::max(As_a, As_b);
+    }
+
+    /// The quartics of a compressed section outside the kernel as N goes to nothing, N e, N u1 and
+    /// N u2 all becoming M. Their one root of use lies between the edge and mid-depth, which the
+    /// neutral axis of equal faces in pure bending never passes.
+    std::optional<double> size_in_pure_bending(const AllowableStresses& allowable) const {
+        if (M == 0) {
+            return 0;
+        }
+        // The concrete at its limit.
+        const double sc = allowable.concrete;
+        auto x = bracketed_root(
+            {0, 1, -2 * H, 6 * M / (sc * B) + 3 * (d * d + c * c) / 2, -3 * M * H / (sc * B)}, 0,
+            H / 2);
+        if (x && n * sc * (d - *x) / *x > allowable.steel) {
+            // The steel at its limit instead.
+            const double sf = allowable.steel;
+            x = bracketed_root({1, -2 * H, 3 * (d * d + c * c) / 2 - 6 * n * M / (B * sf),
+                                3 * n * M * (3 * d + c) / (B * sf), -3 * n * M * d * H / (B * sf)},
+                               0, H / 2);
+        }
+        if (!x) {
+            return std::nullopt;
+        }
+        return B * *x * *x / (2 * n * (H - 2 * *x));
     }
 
     double B, H;  // cm: width and depth
-    double c, d;  // cm: depths of the near and the far bars
-    double g;     // cm from the centre to the bars
+    double c, d;  // cm: depths of the near and the far bars, c' and d'
     double As;    // cmq on each face
     double n;
-    double N;  // kg
-    double M;  // kgcm
+    double signed_N;  // kg, compression positive
+    double N;         // kg
+    double M;         // kgcm
+    double e;         // cm
+    double u1, u2;    // cm from the axial force to the far and to the near bars
 };
 
-/// The first set of forces under which a stress, in whole kg/cmq, is beyond the allowable one.
-const SectionForces* first_excess(const ColumnSection& section, const AllowableStresses& allowable,
-                                  std::span<const SectionForces> load_sets) {
+/// A set of forces under which a stress, in whole kg/cmq, is beyond the allowable one.
+struct Excess {
+    const SectionForces* forces;
+    bool of_compressed_bars;  // and not of the concrete
+};
+
+/// The first such set, if any.
+std::optional<Excess> first_excess(const ColumnSection& section, const AllowableStresses& allowable,
+                                   std::span<const SectionForces> load_sets) {
+    const auto beyond = [](double stress, double limit) { return !(std::floor(stress) <= limit); };
     for (const SectionForces& forces : load_sets) {
         const auto stresses = check_column_section(section, allowable.modular_ratio, forces);
-        if (!stresses || !(std::floor(stresses->concrete) <= allowable.concrete) ||
-            !(std::floor(stresses->steel) <= allowable.steel)) {
-            return &forces;
+        if (!stresses || beyond(stresses->concrete, allowable.concrete)) {
+            return Excess{&forces, false};
+        }
+        if (beyond(stresses->compression_steel, allowable.steel)) {
+            return Excess{&forces, true};
+        }
+        if (beyond(stresses->steel, allowable.steel)) {
+            return Excess{&forces, false};
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-/// The most that one set of forces asks for.
-std::optional<double> first_estimate(ColumnSection section, const AllowableStresses& allowable,
-                                     std::span<const SectionForces> load_sets) {
+/// The sizing pass: the most that one set of forces asks for.
+std::optional<double> size_for_every_load_set(ColumnSection section,
+                                              const AllowableStresses& allowable,
+                                              std::span<const SectionForces> load_sets) {
     section.steel = 0;
     for (const SectionForces& forces : load_sets) {
         const auto needed =
-            LoadedSection(section, allowable.modular_ratio, forces).size_column_steel(allowable);
+            LoadedSection(section, allowable.modular_ratio, forces).required_steel(allowable);
         if (!needed || !std::isfinite(*needed)) {
             return std::nullopt;
         }
@@ -231,18 +322,21 @@ std::optional<double> first_estimate(ColumnSection section, const AllowableStres
     return section.steel;
 }
 
-/// Raises the steel until every set of forces is admissible: twice to the balanced areas, then by
-/// small steps.
+/// The checking passes. In the first two, a set of forces that takes the concrete or the stretched
+/// bars beyond an allowable stress raises the steel to the balanced areas. Compressed bars are
+/// beyond theirs only where n sc exceeds sf, in a section far from the balanced state; for them,
+/// and after those two passes, the steel rises by small steps until no set of forces is left beyond
+/// an allowable stress.
 std::optional<double> admissible_steel(ColumnSection section, const AllowableStresses& allowable,
                                        std::span<const SectionForces> load_sets) {
     constexpr int balanced_raises = 2;
-    for (int raises = 0; raises <= balanced_raises + max_steel_steps; ++raises) {
-        const SectionForces* excess = first_excess(section, allowable, load_sets);
-        if (excess == nullptr) {
+    for (int pass = 0; pass <= balanced_raises + max_steel_steps; ++pass) {
+        const auto excess = first_excess(section, allowable, load_sets);
+        if (!excess) {
             return section.steel;
         }
-        section.steel = raises < balanced_raises
-                            ? LoadedSection(section, allowable.modular_ratio, *excess)
+        section.steel = pass < balanced_raises && !excess->of_compressed_bars
+                            ? LoadedSection(section, allowable.modular_ratio, *excess->forces)
                                   .limit_column_steel(allowable, section.steel)
                             : section.steel + steel_step;
     }
@@ -262,11 +356,11 @@ std::optional<ColumnDesign> design_column_section(ColumnSection section,
     if (!allowable.can_design(section.width, section.depth, section.cover)) {
         return std::nullopt;
     }
-    const auto estimate = first_estimate(section, allowable, load_sets);
-    if (!estimate) {
+    const auto sized = size_for_every_load_set(section, allowable, load_sets);
+    if (!sized) {
         return std::nullopt;
     }
-    section.steel = *estimate;
+    section.steel = *sized;
     const auto steel = admissible_steel(section, allowable, load_sets);
     if (!steel) {
         return std::nullopt;

@@ -22,18 +22,19 @@ struct SectionForces {
     double moment = 0;  // kgm
 };
 
+/// An axial force below half a kilogram is `no_axial_force`: the section is in pure bending.
 enum class SectionState { no_axial_force, cracked, fully_reacting };
 
 struct ColumnStresses {
     SectionState state = SectionState::no_axial_force;
-    double neutral_axis = 0;  // cm from the compressed edge; 0 unless cracked
+    double neutral_axis = 0;  // cm from the compressed edge; 0 unless some concrete is in tension
     double concrete = 0;      // kg/cmq
     double steel = 0;         // kg/cmq: in the far bars if cracked, else in the more stressed ones
-    double mean = 0;          // kg/cmq: the axial force over the ideal area
+    double compression_steel = 0;  // kg/cmq: the greatest compression of a bar; 0 if none
+    double mean = 0;               // kg/cmq: the axial force over the ideal area
 };
 
-/// The stresses under one set of forces; all 0 for an axial force below half a kilogram. Nothing
-/// when no equilibrium is found.
+/// The stresses under one set of forces. Nothing when no equilibrium is found.
 std::optional<ColumnStresses> check_column_section(const ColumnSection& section,
                                                    double modular_ratio, SectionForces forces);
 
@@ -43,8 +44,9 @@ struct ColumnDesign {
     Numbered<ColumnStresses> stresses;  // under each set of forces
 };
 
-/// The steel under which no set of forces exceeds an allowable stress by a whole kg/cmq. Nothing
-/// for a section that cannot be designed. The steel that `section` already has is ignored.
+/// The steel under which no set of forces takes the concrete or either face of bars beyond its
+/// allowable stress by a whole kg/cmq. Nothing for a section that cannot be designed. The steel
+/// that `section` already has is ignored.
 std::optional<ColumnDesign> design_column_section(ColumnSection section,
                                                   const AllowableStresses& allowable,
                                                   std::span<const SectionForces> load_sets);

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "frame/results/columns/column_section.hpp"
+#include "support/plane_section.hpp"
+
+namespace tirn {
+namespace {
+
+using testing::PlaneSection;
+
+struct SectionCase {
+    const char* what;
+    ColumnSection section;
+    AllowableStresses allowable;
+    SectionForces forces;
+    /// Whether the steel is the least. The balanced areas that decide the steel of a section in
+    /// tension outside the kernel, or where the search for the axis leaves the section, are more.
+    bool is_least = true;
+};
+
+/// Where n sc exceeds sf, the bars on the compressed face can reach their limit before the
+/// concrete does.
+constexpr AllowableStresses strong_concrete{110, 1400, 15};
+constexpr AllowableStresses usual{85, 2600, 15};
+
+const SectionCase cases[] = {
+    {"a wall in pure bending", {25, 300, 3}, usual, {0, 25600}},
+    {"a wall with 0.4 kg", {25, 300, 3}, usual, {0.4, 25600}},
+    {"a wall with 0.4 kg of tension", {25, 300, 3}, usual, {-0.4, 25600}},
+    {"a wall with 0.6 kg", {25, 300, 3}, usual, {0.6, 25600}},
+    {"pure bending, n sc > sf", {30, 50, 3}, strong_concrete, {0.3, 9000}},
+    {"compressed bars govern a cracked column", {30, 24, 2}, strong_concrete, {42434, 1881}},
+    {"compressed bars govern, cracked", {30, 50, 3}, {120, 1600, 15}, {150000, 12000}},
+    {"compressed bars govern, fully reacting", {30, 30, 3}, strong_concrete, {90000, 1500}},
+    {"pure compression, n sc > sf", {30, 30, 3}, strong_concrete, {120000, 0}},
+    {"large eccentricity, n sc > sf", {30, 50, 3}, strong_concrete, {20000, 14000}, false},
+    {"large eccentricity", {30, 50, 3}, usual, {20000, 14000}},
+    {"tension outside the kernel, n sc > sf", {30, 50, 3}, strong_concrete, {-30000, 9000}, false},
+    {"tension within the kernel", {30, 50, 3}, strong_concrete, {-40000, 500}},
+};
+
+/// What the independent check finds with this much steel.
+testing::PlaneSectionStresses found_with(const SectionCase& example, double steel) {
+    const ColumnSection& section = example.section;
+    return PlaneSection{section.width, section.depth, section.cover, steel,
+                        example.allowable.modular_ratio}
+        .stresses(example.forces.axial, example.forces.moment);
+}
+
+/// Stresses are compared in whole kg/cmq, so that the allowable ones may be passed by less than 1.
+bool is_admissible(const testing::PlaneSectionStresses& stresses,
+                   const AllowableStresses& allowable, double tolerance = 1) {
+    return stresses.concrete < allowable.concrete + tolerance &&
+           stresses.compression < allowable.steel + tolerance &&
+           stresses.tension < allowable.steel + tolerance;
+}
+
+TEST(ColumnSection, NeitherTheConcreteNorEitherFaceOfBarsIsLeftBeyondItsAllowableStress) {
+    for (const SectionCase& example : cases) {
+        SCOPED_TRACE(example.what);
+        const auto design =
+            design_column_section(example.section, example.allowable, std::array{example.forces});
+        ASSERT_TRUE(design);
+        EXPECT_TRUE(is_admissible(found_with(example, design->steel), example.allowable));
+        // The steps by which the steel rises are of 0.2 cmq.
+        EXPECT_TRUE(!example.is_least || !is_admissible(found_with(example, design->steel - 0.25),
+                                                        example.allowable, 0));
+
+        const testing::PlaneSectionStresses found = found_with(example, design->steel);
+        const ColumnStresses& printed = design->stresses[1];
+        EXPECT_NEAR(printed.concrete, found.concrete, 0.001 * example.allowable.concrete);
+        EXPECT_NEAR(printed.compression_steel, found.compression, 0.001 * example.allowable.steel);
+        const bool is_compressed_throughout =
+            printed.state == SectionState::fully_reacting && example.forces.axial > 0;
+        EXPECT_NEAR(printed.steel, is_compressed_throughout ? found.compression : found.tension,
+                    0.001 * example.allowable.steel);
+    }
+}
+
+TEST(ColumnSection, BelowHalfAKilogramTheSectionIsInPureBendingAndSaysSo) {
+    const ColumnSection wall{25, 300, 3};
+    const auto steel_under = [&](double axial) {
+        const auto design =
+            design_column_section(wall, usual, std::array{SectionForces{axial, 25600}});
+        return design ? design->steel : -1;
+    };
+    EXPECT_NEAR(steel_under(0), steel_under(0.6), 0.001);
+    EXPECT_NEAR(steel_under(0.4), steel_under(-0.4), 0.001);
+
+    const auto design =
+        design_column_section({30, 50, 3}, usual, std::array{SectionForces{0.4, 9000}});
+    ASSERT_TRUE(design);
+    const ColumnStresses& bent = design->stresses[1];
+    EXPECT_EQ(bent.state, SectionState::no_axial_force);
+    EXPECT_GT(bent.neutral_axis, 0);
+    EXPECT_NEAR(bent.steel, 2600, 1);  // with concrete to spare, the bars reach their limit
+    EXPECT_NEAR(bent.mean, 0.4 / (1500 + 2 * 15 * design->steel), 1e-12);
+
+    const auto unloaded = design_column_section({30, 50, 3}, usual, std::array{SectionForces{}});
+    ASSERT_TRUE(unloaded);
+    EXPECT_EQ(unloaded->steel, 0);
+    EXPECT_EQ(unloaded->stresses[1].concrete, 0);
+}
+
+}  // namespace
+}  // namespace tirn

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "frame/results/diagrams/deformed_shape.hpp"
@@ -13,6 +14,7 @@
 #include "frame/run/scheme/scheme_file.hpp"
 #include "support/frame_builder.hpp"
 #include "support/manager_bench.hpp"
+#include "support/plane_section.hpp"
 
 namespace tirn::testing {
 namespace {
@@ -180,6 +182,29 @@ TEST_F(RunResults, AColumnIsCompressedAtBothEnds) {
     EXPECT_THAT(report(), HasSubstr("nodo n.   1 : Af=Af'=  8.73   Ar.min.reg.=  5.40"));
     EXPECT_THAT(report(), HasSubstr("+6000    +30000    parzial."));
     EXPECT_THAT(report(), HasSubstr("+0    +30000    c.reage.    +0.00   +16.67"));
+}
+
+TEST_F(RunResults, AColumnWithoutAxialForceIsDesignedInPureBendingAndNoAreaIsPrintedShort) {
+    FrameBuilder builder;  // a cantilever pushed at its top: 6000 kgm at the foot, and no N
+    builder.node(0, 0, fixed).node(0, 3).nodal_load(2000, 0).member(1, 2, 1, profile_30x50);
+    builder.frame.load_condition_count = 1;
+    run(builder);
+    const std::string text = report();
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        text, found,
+        std::regex(R"(nodo n.   1 : Af=Af'= *([\d.]+)[^\n]*\n.*\n)"
+                   R"( +1 +\+6000 +\+0    N nullo +\+([\d.]+) +\+([\d.]+) +\+(\d+) )")));
+    const double printed = std::stod(found[1]);
+    const auto usage = [](double steel) {
+        return PlaneSection{30, 50, 3, steel, 15}.usage(0, 6000, 85, 2600);
+    };
+    EXPECT_LE(usage(printed), 1);
+    EXPECT_GT(usage(printed - 0.01), 1);
+    const auto stresses = PlaneSection{30, 50, 3, printed, 15}.stresses(0, 6000);
+    EXPECT_GE(std::stod(found[3]), stresses.concrete - 0.01);
+    EXPECT_GE(std::stod(found[4]), stresses.tension - 1);
+    EXPECT_THAT(text, HasSubstr("nodo n.   2 : Af=Af'=  0.00"));
 }
 
 TEST_F(RunResults, MomentsAreDrawnOnTheSideInTension) {

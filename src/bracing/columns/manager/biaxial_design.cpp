@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/run/forces/combination_rows.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -16,6 +17,11 @@ std::vector<SectionForces> in_one_plane(const Numbered<BiaxialForces>& rows,
     return load_sets;
 }
 
+/// The hundredths of a cmq that the column file keeps, never below what is needed.
+double stored_area(double area) {
+    return rounded_up(area, 2);
+}
+
 std::optional<ColumnEndDesign> design_end(StoreySection section, const BendingParams& params,
                                           const Numbered<BiaxialForces>& rows) {
     const auto design = [&](double width, double depth, double BiaxialForces::*moment) {
@@ -24,7 +30,8 @@ std::optional<ColumnEndDesign> design_end(StoreySection section, const BendingPa
     };
     const auto for_mx = design(section.x_size, section.y_size, &BiaxialForces::mx);
     const auto for_my = design(section.y_size, section.x_size, &BiaxialForces::my);
-    if (!for_mx || !for_my || std::max(for_mx->steel, for_my->steel) > max_storey_steel) {
+    if (!for_mx || !for_my ||
+        stored_area(std::max(for_mx->steel, for_my->steel)) > max_storey_steel) {
         return std::nullopt;
     }
     return ColumnEndDesign{rows, *for_mx, *for_my};
@@ -33,8 +40,8 @@ std::optional<ColumnEndDesign> design_end(StoreySection section, const BendingPa
 }  // namespace
 
 StoreySteel StoreyDesign::steel() const {
-    return {std::max(head.for_mx.steel, foot.for_mx.steel),
-            std::max(head.for_my.steel, foot.for_my.steel)};
+    return {stored_area(std::max(head.for_mx.steel, foot.for_mx.steel)),
+            stored_area(std::max(head.for_my.steel, foot.for_my.steel))};
 }
 
 std::optional<StoreyDesign> design_storey(const BuildingColumn& column, int order,

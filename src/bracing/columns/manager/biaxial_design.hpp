@@ -21,7 +21,8 @@ struct StoreyDesign {
     ColumnEndDesign head;
     ColumnEndDesign foot;
 
-    /// The larger of the two ends, for each pair of faces.
+    /// The larger of the two ends, for each pair of faces, rounded up to the hundredths of a cmq
+    /// that the column file keeps.
     StoreySteel steel() const;
 };
 

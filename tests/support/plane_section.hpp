@@ -46,14 +46,15 @@ struct PlaneSection {
                    n * steel * ((x - near) * (depth / 2 - near) + (x - far) * (depth / 2 - far));
         };
         // The axis at which the ratio of the two is that of the forces: N Q(x) - M F(x) falls from
-        // + to - as x runs over the whole line, which t maps onto (-pi/2, pi/2).
+        // + to - as x runs over the whole line, which t maps onto (-pi/2, pi/2). Without steel it
+        // is nil wherever the whole section is stretched.
         const auto axis = [&](double t) { return depth / 2 + depth * std::tan(t); };
         double low = -std::numbers::pi / 2 + 1e-12;
         double high = std::numbers::pi / 2 - 1e-12;
         for (int step = 0; step < 200; ++step) {
             const double middle = (low + high) / 2;
             const double x = axis(middle);
-            (axial * moment_about_centre(x) - M * force(x) > 0 ? low : high) = middle;
+            (axial * moment_about_centre(x) - M * force(x) >= 0 ? low : high) = middle;
         }
         const double x = axis((low + high) / 2);
         const double s = M / moment_about_centre(x);

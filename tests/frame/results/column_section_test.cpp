@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 
 #include "frame/results/columns/column_section.hpp"
 #include "support/plane_section.hpp"
@@ -76,6 +77,35 @@ TEST(ColumnSection, NeitherTheConcreteNorEitherFaceOfBarsIsLeftBeyondItsAllowabl
             printed.state == SectionState::fully_reacting && example.forces.axial > 0;
         EXPECT_NEAR(printed.steel, is_compressed_throughout ? found.compression : found.tension,
                     0.001 * example.allowable.steel);
+    }
+}
+
+TEST(ColumnSection, WhereNScExceedsSfNoRandomSectionIsLeftBeyondAnAllowableStress) {
+    std::mt19937 random(11);
+    const auto between = [&](double low, double high) {
+        return low + (high - low) * random() / random.max();
+    };
+    const AllowableStresses allowables[] = {strong_concrete, {120, 1600, 15}, {150, 1600, 10}};
+    for (int trial = 0; trial < 3000; ++trial) {
+        const AllowableStresses& allowable = allowables[trial % 3];
+        const ColumnSection section{between(20, 60), between(20, 100), between(2, 5)};
+        const double area = section.width * section.depth;
+        std::array<SectionForces, 3> load_sets;
+        for (SectionForces& forces : load_sets) {
+            forces = {between(-20, 110) * area, between(-0.25, 0.25) * area * section.depth};
+        }
+        if (trial % 5 == 0) {
+            load_sets[0].axial = between(-0.49, 0.49);
+        }
+        const auto design = design_column_section(section, allowable, load_sets);
+        ASSERT_TRUE(design) << trial;
+        const PlaneSection check{section.width, section.depth, section.cover, design->steel,
+                                 allowable.modular_ratio};
+        for (const SectionForces& forces : load_sets) {
+            // Below half a kilogram the axial force is taken as nil.
+            const double axial = std::abs(forces.axial) < 0.5 ? 0 : forces.axial;
+            ASSERT_TRUE(is_admissible(check.stresses(axial, forces.moment), allowable)) << trial;
+        }
     }
 }
 

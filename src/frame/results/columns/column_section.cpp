@@ -92,25 +92,12 @@ public:
         return is_compressed() ? size_column_steel(allowable) : size_column_steel_alt(allowable);
     }
 
-    /// `As` raised to the area that one face needs at the balanced neutral axis: the far face
-    /// first, then the near one. In pure bending, to the area that these forces need.
-    double limit_column_steel(const AllowableStresses& allowable, double As_now) const {
+    /// `As` raised for these forces, whose stresses it leaves beyond the allowable ones.
+    double raised_steel(const AllowableStresses& allowable, double As_now) const {
         if (!is_loaded()) {
             return std::max(As_now, size_in_pure_bending(allowable).value_or(As_now));
         }
-        const double sc = allowable.concrete;
-        const double sf = allowable.steel;
-        const double x = allowable.balanced_axis(d);
-        const double compression_steel_stress = n * sc * (x - c) / x;
-        const double As1 = (N * u2 + sc * B * x * (x / 3 - c) / 2) / (sf * (d - c));
-        // Near bars that the balanced axis leaves uncompressed can give no area.
-        const double As2 =
-            x > c ? (N * u1 - sc * B * x * (d - x / 3) / 2) / (compression_steel_stress * (d - c))
-                  : 0;
-        if (As_now < As1) {
-            return As1;
-        }
-        return std::max(As_now, As2);
+        return limit_column_steel(allowable, As_now);
     }
 
 private:
@@ -144,7 +131,8 @@ private:
                               mean_stress()};
     }
 
-    /// The axial force is compressive.
+    /// Under compression: cracked outside the kernel, else wholly reacting, with the more
+    /// compressed bars for sf.
     std::optional<ColumnStresses> check_column_section() const {
         if (e > kernel()) {
             const Quartic fn_quartic{0, 1, 3 * (e - H / 2), 12 * n * As * e / B,
@@ -164,7 +152,7 @@ private:
             SectionState::fully_reacting, 0, v + w, n * (v + t), n * (v + t), mean_stress()};
     }
 
-    /// The axial force is a tension.
+    /// Under tension: cracked outside the kernel of the bars, else the bars alone.
     std::optional<ColumnStresses> check_column_section_alt() const {
         const double k_alt = H / 2 - c;
         if (e > k_alt) {
@@ -182,20 +170,9 @@ private:
                               N * (1 + e / k_alt) / (2 * As), 0, mean_stress()};
     }
 
-    /// The bars' forces alone balance that of the concrete: B x^2 / 2 = n As (H - 2 x).
-    std::optional<ColumnStresses> check_in_pure_bending() const {
-        if (M == 0) {
-            return ColumnStresses{.mean = mean_stress()};
-        }
-        if (As <= 0) {
-            return std::nullopt;
-        }
-        const double x = n * As * (std::sqrt(4 + 2 * B * H / (n * As)) - 2) / B;
-        const double inertia = B * x * x * x / 3 + n * As * (square(x - c) + square(d - x));
-        return column_stresses(SectionState::no_axial_force, x, M * x / inertia);
-    }
-
-    /// The axial force is compressive.
+    /// Under compression: within the kernel, the concrete at its limit in the whole section;
+    /// outside it, the cracked section with the concrete at its limit, or with the far bars at
+    /// theirs when the concrete's would take them beyond.
     std::optional<double> size_column_steel(const AllowableStresses& allowable) const {
         const double g = H / 2 - c;
         if (e <= kernel()) {
@@ -229,7 +206,8 @@ private:
         return *x < 0 || *x > H ? limit_column_steel(allowable, As_needed) : As_needed;
     }
 
-    /// The axial force is a tension.
+    /// Under tension: within the kernel of the bars, the more stretched ones at their limit;
+    /// outside it, what each face needs at the balanced neutral axis.
     std::optional<double> size_column_steel_alt(const AllowableStresses& allowable) const {
         const double k_alt = H / 2 - c;
         if (e <= k_alt) {
@@ -243,6 +221,37 @@ private:
             x > c ? x * (N * u1 - x * sc * (d - x / 3) * B / 2) / (n * sc * (d - c) * (x - c)) : 0;
         const double As_b = (N * u2 + x * B * sc * (x / 3 - c) / 2) / (allowable.steel * (d - c));
         return std::max(As_a, As_b);
+    }
+
+    /// `As` raised to the area that one face needs at the balanced neutral axis: the far face
+    /// first, then the near one.
+    double limit_column_steel(const AllowableStresses& allowable, double As_now) const {
+        const double sc = allowable.concrete;
+        const double sf = allowable.steel;
+        const double x = allowable.balanced_axis(d);
+        const double compression_steel_stress = n * sc * (x - c) / x;
+        const double As1 = (N * u2 + sc * B * x * (x / 3 - c) / 2) / (sf * (d - c));
+        // Near bars that the balanced axis leaves uncompressed can give no area.
+        const double As2 =
+            x > c ? (N * u1 - sc * B * x * (d - x / 3) / 2) / (compression_steel_stress * (d - c))
+                  : 0;
+        if (As_now < As1) {
+            return As1;
+        }
+        return std::max(As_now, As2);
+    }
+
+    /// The bars' forces alone balance that of the concrete: B x^2 / 2 = n As (H - 2 x).
+    std::optional<ColumnStresses> check_in_pure_bending() const {
+        if (M == 0) {
+            return ColumnStresses{.mean = mean_stress()};
+        }
+        if (As <= 0) {
+            return std::nullopt;
+        }
+        const double x = n * As * (std::sqrt(4 + 2 * B * H / (n * As)) - 2) / B;
+        const double inertia = B * x * x * x / 3 + n * As * (square(x - c) + square(d - x));
+        return column_stresses(SectionState::no_axial_force, x, M * x / inertia);
     }
 
     /// The quartics of a compressed section outside the kernel as N goes to nothing, N e, N u1 and
@@ -337,7 +346,7 @@ std::optional<double> admissible_steel(ColumnSection section, const AllowableStr
         }
         section.steel = pass < balanced_raises && !excess->of_compressed_bars
                             ? LoadedSection(section, allowable.modular_ratio, *excess->forces)
-                                  .limit_column_steel(allowable, section.steel)
+                                  .raised_steel(allowable, section.steel)
                             : section.steel + steel_step;
     }
     return std::nullopt;

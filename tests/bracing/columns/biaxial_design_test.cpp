@@ -13,20 +13,20 @@ struct StoreyCase {
     BiaxialForces forces;  // the same at head and foot
 };
 
-constexpr BendingParams usual{85, 2600, 15, 3};
-constexpr BendingParams strong_concrete{110, 1400, 15, 2};  // n sc > sf
+constexpr BendingParams usual_storey_limits{85, 2600, 15, 3};
+constexpr BendingParams strong_storey_concrete{110, 1400, 15, 2};  // n sc > sf
 
-const StoreyCase cases[] = {
-    {"a wall in pure bending", 25, 300, usual, {25600, 0, 0}},
-    {"a wall with 0.4 kg", 25, 300, usual, {25600, 0, 0.4}},
-    {"pure bending about y', n sc > sf", 50, 30, strong_concrete, {0, 9000, 0.3}},
-    {"compressed bars govern both ways", 30, 24, strong_concrete, {1881, 1500, 42434}},
-    {"tension", 30, 50, strong_concrete, {6000, 3000, -30000}},
+const StoreyCase storey_cases[] = {
+    {"a wall in pure bending", 25, 300, usual_storey_limits, {25600, 0, 0}},
+    {"a wall with 0.4 kg", 25, 300, usual_storey_limits, {25600, 0, 0.4}},
+    {"pure bending about y', n sc > sf", 50, 30, strong_storey_concrete, {0, 9000, 0.3}},
+    {"compressed bars govern both ways", 30, 24, strong_storey_concrete, {1881, 1500, 42434}},
+    {"tension", 30, 50, strong_storey_concrete, {6000, 3000, -30000}},
 };
 
 /// Whether the steel of one pair of faces is within the allowable stresses, in whole kg/cmq.
-bool holds(const StoreyCase& example, int width, int depth, double steel, double moment,
-           double tolerance) {
+bool storey_holds(const StoreyCase& example, int width, int depth, double steel, double moment,
+                  double tolerance) {
     const BendingParams& params = example.params;
     const auto found = testing::PlaneSection{double(width), double(depth), params.cover, steel,
                                              params.modular_ratio}
@@ -37,7 +37,7 @@ bool holds(const StoreyCase& example, int width, int depth, double steel, double
 }
 
 TEST(BiaxialDesign, EachPairOfFacesHoldsItsMomentAndTheStoredAreaIsNeverShort) {
-    for (const StoreyCase& example : cases) {
+    for (const StoreyCase& example : storey_cases) {
         SCOPED_TRACE(example.what);
         BuildingColumn column{.number = 1, .angle = upright_angle};
         ColumnStorey storey{{SectionType::rectangular, example.x_size, example.y_size}, {}, {}, {}};
@@ -50,8 +50,10 @@ TEST(BiaxialDesign, EachPairOfFacesHoldsItsMomentAndTheStoredAreaIsNeverShort) {
         const StoreySteel steel = design->steel();
         const BiaxialForces& forces = example.forces;
         // Mx' bends the depth y' and is carried by the faces x' long; My' the other way.
-        EXPECT_TRUE(holds(example, example.x_size, example.y_size, steel.x_faces, forces.mx, 1));
-        EXPECT_TRUE(holds(example, example.y_size, example.x_size, steel.y_faces, forces.my, 1));
+        EXPECT_TRUE(
+            storey_holds(example, example.x_size, example.y_size, steel.x_faces, forces.mx, 1));
+        EXPECT_TRUE(
+            storey_holds(example, example.y_size, example.x_size, steel.y_faces, forces.my, 1));
         // Stored in hundredths of a cmq, never below what the design found.
         for (const auto& [stored, found] : {std::pair{steel.x_faces, design->foot.for_mx.steel},
                                             std::pair{steel.y_faces, design->foot.for_my.steel}}) {
@@ -61,10 +63,10 @@ TEST(BiaxialDesign, EachPairOfFacesHoldsItsMomentAndTheStoredAreaIsNeverShort) {
         }
         // In pure bending the steel is the least: a hundredth less does not hold.
         if (std::abs(forces.axial) < 0.5) {
-            EXPECT_TRUE(steel.x_faces == 0 || !holds(example, example.x_size, example.y_size,
-                                                     steel.x_faces - 0.01, forces.mx, 0));
-            EXPECT_TRUE(steel.y_faces == 0 || !holds(example, example.y_size, example.x_size,
-                                                     steel.y_faces - 0.01, forces.my, 0));
+            EXPECT_TRUE(steel.x_faces == 0 || !storey_holds(example, example.x_size, example.y_size,
+                                                            steel.x_faces - 0.01, forces.mx, 0));
+            EXPECT_TRUE(steel.y_faces == 0 || !storey_holds(example, example.y_size, example.x_size,
+                                                            steel.y_faces - 0.01, forces.my, 0));
             EXPECT_GT(steel.x_faces + steel.y_faces, 0);
         }
 

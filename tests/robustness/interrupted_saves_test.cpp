@@ -53,7 +53,8 @@ struct Save {
 };
 
 // clang-format off
-const Save saves[] = {
+/// Of what the user typed, which a full disk must not lose.
+const Save typed_saves[] = {
     {"Frame", Program::tirngogo, "11\n" "21S" "telaio corretto\n" "0",
      {"dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT"}},
     {"Mesh", Program::tirngogo, "16\n" "81" "6\n" "1"
@@ -79,6 +80,13 @@ const Save saves[] = {
      {"dati/VEX-0002"}},
     {"BeamDefaults", Program::vex_radu, "N2\n" "9" "0\n" "1\n" "3\n0\n",
      {"dati/VEXARI.PAR"}},
+};
+
+/// Of what a run computed.
+const Save computed_saves[] = {
+    {"Distribution", Program::tirngogo, "2CASA\n" "4",
+     {"dati/CASA.RIX", "dati/GENE0001.FOR", "dati/TELO0001.FOR", "dati/TIRN0001.FOR",
+      "dati/TIRN0002.FOR", "dati/TIRN0003.FOR", "dati/TIRN0004.FOR"}},
 };
 // clang-format on
 
@@ -147,7 +155,9 @@ TEST_P(InterruptedSaves, AKillLeavesTheOldDataOrTheNew) {
     });
 }
 
-TEST_P(InterruptedSaves, AFullDiskIsToldAndTheSaveCanBeTriedAgain) {
+class FullDisk : public InterruptedSaves {};
+
+TEST_P(FullDisk, IsToldAndTheSaveCanBeTriedAgain) {
     office.trial("", [&] {
         office.visit(saving);
         const auto newer = contents(office, save);
@@ -183,7 +193,11 @@ void PrintTo(const Save& save, std::ostream* stream) {
     *stream << save.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, InterruptedSaves, ::testing::ValuesIn(saves),
+INSTANTIATE_TEST_SUITE_P(Typed, InterruptedSaves, ::testing::ValuesIn(typed_saves),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Computed, InterruptedSaves, ::testing::ValuesIn(computed_saves),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, FullDisk, ::testing::ValuesIn(typed_saves),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

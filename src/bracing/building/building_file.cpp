@@ -82,16 +82,20 @@ void write_building_file(const Files& files, std::string_view path, const Buildi
     files.write(path, building_file_bytes(building, layout));
 }
 
+FileContent building_file_content(std::string_view name, const Building& building,
+                                  TrailerLayout layout) {
+    return {std::string(name), building_file_bytes(building, layout)};
+}
+
 void save_building(const Files& files, const Configuration& configuration, std::string_view name,
                    Building building) {
     building.assembly_blocks = {};
     building.distribution_done = false;
     // The masses and seismic forces of RIX-PESI do not come from the building file.
     const std::string spared_name = upper_case(std::string(name));
-    const FileContent file{building_file_name(name),
-                           building_file_bytes(building, TrailerLayout::one_line)};
     files.write_together(
-        configuration.data_folder, {file},
+        configuration.data_folder,
+        {building_file_content(building_file_name(name), building, TrailerLayout::one_line)},
         building_files(configuration, name, {spared_name + ".RFS", spared_name + ".SSG"}));
 }
 

@@ -19,6 +19,10 @@ Building read_building_file(const Files& files, std::string_view path);
 void write_building_file(const Files& files, std::string_view path, const Building& building,
                          TrailerLayout layout = TrailerLayout::one_line);
 
+/// The same file as `write_building_file` writes it under `name`, for `Files::write_together`.
+FileContent building_file_content(std::string_view name, const Building& building,
+                                  TrailerLayout layout);
+
 /// Stores new data: the building starts again without a distribution or an assembly, and the
 /// results of the older data are deleted with them. The mass section and the seismic forces stay:
 /// they come from the mass lists.

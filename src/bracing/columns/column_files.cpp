@@ -180,9 +180,17 @@ void ColumnFiles::remove_all() const {
     remove(sizes_extension);
 }
 
-void remove_assembly_reports(const Files& files, const CommonState& state) {
+std::vector<OutdatedFiles> assembly_reports(const CommonState& state) {
+    std::vector<OutdatedFiles> reports;
     for (const std::string_view extension : {"SOL", "FON", "VER", "ARM"}) {
-        files.remove(state.report_folder, result_file_name("", state, extension));
+        reports.push_back({state.report_folder, result_file_name("", state, extension), {}, true});
+    }
+    return reports;
+}
+
+void remove_assembly_reports(const Files& files, const CommonState& state) {
+    for (const OutdatedFiles& report : assembly_reports(state)) {
+        files.remove(report.folder, report.pattern);
     }
 }
 

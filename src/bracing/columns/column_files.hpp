@@ -47,8 +47,11 @@ private:
     const CommonState& state_;
 };
 
-/// Deletes the column forces, foundation loads and designs in the report folder, which tell of an
-/// assembly that is no more.
+/// The column forces, foundation loads and designs in the report folder, which go with the assembly
+/// that they tell of. No calculation reads them.
+std::vector<OutdatedFiles> assembly_reports(const CommonState& state);
+
+/// Deletes them.
 void remove_assembly_reports(const Files& files, const CommonState& state);
 
 }  // namespace tirn::bracing

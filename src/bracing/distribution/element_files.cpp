@@ -95,8 +95,8 @@ BuildingElements read_bracing_elements(const Files& files, const Configuration& 
     return reader.take();
 }
 
-void write_element_shares(const Files& files, const Configuration& folders,
-                          const BuildingElements& elements, const Distribution& distribution) {
+std::vector<FileContent> element_share_files(const BuildingElements& elements,
+                                             const Distribution& distribution) {
     std::vector<FileContent> contents;
     for (const FamilyFiles& family : elements.families) {
         for (const ElementFile& file : family.files) {
@@ -106,7 +106,7 @@ void write_element_shares(const Files& files, const Configuration& folders,
             }
         }
     }
-    files.write_together(folders.data_folder, contents);
+    return contents;
 }
 
 }  // namespace tirn::bracing

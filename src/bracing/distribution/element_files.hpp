@@ -45,8 +45,8 @@ struct BuildingElements {
 BuildingElements read_bracing_elements(const Files& files, const Configuration& folders,
                                        const Building& building);
 
-/// Rewrites the floor force files of the usable elements: all, or none.
-void write_element_shares(const Files& files, const Configuration& folders,
-                          const BuildingElements& elements, const Distribution& distribution);
+/// The new floor force files of the usable elements, to be written together in the data folder.
+std::vector<FileContent> element_share_files(const BuildingElements& elements,
+                                             const Distribution& distribution);
 
 }  // namespace tirn::bracing

@@ -43,8 +43,9 @@ bool is_among(const std::vector<std::string>& names, const std::string& name) {
         names, [&](const std::string& kept) { return upper_case(kept) == upper_case(name); });
 }
 
-/// What `outdated` names, by the paths from the native folder `start`. The new files are spared in
-/// every folder, which may be `start` under another name.
+/// What `outdated` names, by the paths from the native folder `start`. The new files, by their
+/// names on disk, are spared in every folder, which may be `start` under another name; a second
+/// spelling of one of them is not.
 std::vector<Obsolete> obsolete_files(const Files& files, const std::string& start,
                                      const std::vector<OutdatedFiles>& outdated,
                                      const std::vector<std::string>& new_names) {
@@ -61,7 +62,8 @@ std::vector<Obsolete> obsolete_files(const Files& files, const std::string& star
         }
         const auto way = path_between(start, native);
         for (const std::string& name : names) {
-            if (!is_among(group.spared, name) && !is_among(new_names, name)) {
+            if (!is_among(group.spared, name) &&
+                std::ranges::find(new_names, name) == new_names.end()) {
                 obsolete.push_back({way + name, group.may_stay});
             }
         }
@@ -164,11 +166,14 @@ void Files::write_together(std::string_view folder, const std::vector<FileConten
     const Journal journal(folder, native);
     const Uninterrupted meanwhile;
     journal.carry_out();
+    // Each replaces the file that is there under whatever spelling, and none stands beside it.
+    std::vector<std::string> present;
+    read_names(native, present);
     std::vector<std::string> targets;
     std::vector<std::string> new_names;
     for (const FileContent& file : files) {
-        targets.push_back(resolved_for_writing(native + file.name));
-        new_names.push_back(name_of(targets.back()));
+        new_names.push_back(name_among(present, file.name));
+        targets.push_back(native + new_names.back());
     }
     const auto obsolete = obsolete_files(*this, native, outdated, new_names);
     std::vector<std::unique_ptr<Draft>> drafts;

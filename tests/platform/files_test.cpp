@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/error.hpp"
 #include "platform/text.hpp"
 #include "support/work_folder.hpp"
@@ -113,6 +116,25 @@ TEST_F(JobFilesTest, OlderFilesGoWithTheDataThatTheyCameFrom) {
               76);
     EXPECT_THAT(found(), ElementsAre("A", "A.Y", "B"));
     EXPECT_EQ(files.read("d/A"), "new");
+}
+
+// An older installation may have spelled a job's files in mixed case, or a copy in both.
+TEST_F(JobFilesTest, AFileIsReplacedUnderItsSpellingOnDiskAndNoOtherStays) {
+    const std::string data = folder.path() + "/d/";
+    for (const char* name : {"Tirn0001", "Tirn0001.For", "Tirn0001.Mat", "TIRN0001.MAT"}) {
+        std::ofstream(data + name) << "old";
+    }
+    files.write_together("d/",
+                         {{"TIRN0001", "new"}, {"TIRN0001.FOR", "new"}, {"TIRN0001.MAT", "new"}},
+                         {{"d/", "TIRN0001.*"}});
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        names.push_back(entry.path().filename());
+        EXPECT_EQ(files.read(entry.path().native()), "new") << names.back();
+    }
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("TIRN0001.MAT", "Tirn0001", "Tirn0001.For"));
 }
 
 TEST_F(JobFilesTest, TheNextReaderFinishesAReplacementThatWasCut) {

@@ -14,19 +14,24 @@
 namespace tirn::disk {
 namespace {
 
-/// The name on disk that differs from `name` at most in case, or in what the code page of the
-/// configuration file did to its accents; `name` itself when there is none.
 std::string name_on_disk(const std::string& folder, const std::string& name) {
     std::vector<std::string> names;
     read_names(folder, names);
+    return name_among(names, name);
+}
+
+}  // namespace
+
+std::string name_among(const std::vector<std::string>& names, const std::string& name) {
+    if (std::ranges::find(names, name) != names.end()) {
+        return name;
+    }
     const auto wanted = upper_case(to_cp437(name));
     const auto found = std::ranges::find_if(names, [&](const std::string& candidate) {
         return upper_case(candidate) == wanted || upper_case(to_cp437(candidate)) == wanted;
     });
     return found == names.end() ? name : *found;
 }
-
-}  // namespace
 
 bool is_present(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;

@@ -27,6 +27,11 @@ bool read_names(const std::string& folder, std::vector<std::string>& names);
 /// A path of the suite with slashes, from where it starts; names are as they were typed.
 std::string spelled(const std::string& start_folder, std::string_view path);
 
+/// The one of `names`, those of a folder, that is `name` as it stands on disk: `name` itself when
+/// it is there, else one that differs from it in case or in what the code page of the configuration
+/// file did to its accents, else `name`.
+std::string name_among(const std::vector<std::string>& names, const std::string& name);
+
 /// The path with each name as it stands on disk.
 std::string resolved(const std::string& path);
 

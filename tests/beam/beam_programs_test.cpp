@@ -180,7 +180,7 @@ TEST_F(BeamPrograms, TheReportTellsOfASupportThatCanLiftAndOfEveryEndShear) {
                         "ATTENZIONE : il vincolo n. 2 puo' essere sollevato : R min =   -698 kg\n"),
               Not(HasSubstr("vincolo n. 3 puo'")),
               HasSubstr("sinistra    +0     +0   0.00   0.00   0.00   0     0   1470 \n"),
-              HasSubstr("destra    -526   +256   0.51   0.40   4.61  16  2199  -1675 \n"),
+              HasSubstr("destra    -526   +256   0.52   0.40   4.61  16  2199  -1675 \n"),
               HasSubstr("campata  -1508   +256   1.51   0.40   7.66  28  2197      0 \n")));
 }
 

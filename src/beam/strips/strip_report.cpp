@@ -7,6 +7,7 @@
 #include "beam/strips/strip_design.hpp"
 #include "platform/error.hpp"
 #include "platform/text.hpp"
+#include "shared/text/numbers.hpp"
 
 namespace tirn::beam {
 namespace {
@@ -68,11 +69,12 @@ void write_row(TextOutput& report, std::string_view label, const DesignedSection
         return;
     }
     const auto& [top_steel, bottom_steel, stresses] = *section.design;
+    constexpr int steel_decimals = 2;  // of the template's ###.##, rounded up: never short
     std::vector<TemplateItem> items{label,
                                     least,
                                     greatest,
-                                    top_steel,
-                                    bottom_steel,
+                                    rounded_up(top_steel, steel_decimals),
+                                    rounded_up(bottom_steel, steel_decimals),
                                     stresses.neutral_axis,
                                     stresses.concrete,
                                     stresses.steel};

@@ -33,6 +33,35 @@ TEST_F(Printing, AHardCopyTakesTheSizeOfTheRowOfItsScreen) {
     EXPECT_EQ(hard_copy_size(state, 0), (PaperSize{200, 125}));
 }
 
+TEST_F(Printing, ABitImageOnAPortIsAsWideAsTheRowOfItsScreenSays) {
+    // 90 dots to the inch across; bands of 8 dots, 72 to the inch down.
+    const struct {
+        int width;  // mm
+        int aspect;
+        int dots_across;
+        int bands;
+    } cases[] = {{150, 1333, 531, 40}, {180, 1333, 638, 48}, {200, 1000, 709, 71}};
+    state.printer_device = "stampante";
+    for (const auto& [width, aspect, dots_across, bands] : cases) {
+        row(12).print_width_mm = width;
+        row(12).aspect_calibrated = aspect;
+        machine.screen.set_graphics_mode(12);
+        hard_copy_screen(machine, state);
+        machine.printer.finish_job();
+
+        const std::string sent = folder.files().read("stampante");
+        folder.files().write("stampante", "");
+        const std::string band_start{'\x1b', '*', '\x06', static_cast<char>(dots_across % 256),
+                                     static_cast<char>(dots_across / 256)};
+        int found = 0;
+        for (auto at = sent.find(band_start); at != std::string::npos;
+             at = sent.find(band_start, at + 1)) {
+            ++found;
+        }
+        EXPECT_EQ(found, bands) << width;
+    }
+}
+
 TEST_F(Printing, AHardCopyThatThePageCannotHoldIsReducedAndSaysSo) {
     const struct {
         int width;

@@ -47,12 +47,20 @@ protected:
     FrameModel frame;
 };
 
-TEST_F(HardCopyScale, ATenMetreBeamAtOneInAHundredIsTenCentimetresLong) {
-    for (const int width : {150, 180, 200}) {
+TEST_F(HardCopyScale, ATenMetreBeamIsAsLongOnPaperAsItsCaptionSays) {
+    // Below 10 cm across, 1/100 would not hold the beam.
+    const struct {
+        int width;  // mm
+        const char* caption;
+        double length;  // mm
+    } cases[] = {
+        {150, "1/ 100 ", 100}, {180, "1/ 100 ", 100}, {200, "1/ 100 ", 100}, {90, "1/ 200 ", 50}};
+    for (const auto& [width, caption, length] : cases) {
         print_run(width, 1333);
-        const std::string caption = "scala lunghezze : 1/ 100 ";
-        EXPECT_THAT(test.transcript(), ::testing::HasSubstr(caption));
-        EXPECT_NEAR(test.folder.printed_page(2).longest_line(true), 100, 0.5) << width;
+        EXPECT_THAT(test.machine.screen.take_transcript(),
+                    ::testing::HasSubstr(std::string("scala lunghezze : ") + caption))
+            << width;
+        EXPECT_NEAR(test.folder.printed_page(2).longest_line(true), length, 0.5) << width;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "platform/text.hpp"
 #include "shared/chain/program.hpp"
 
 namespace tirn::launcher {
@@ -41,6 +42,15 @@ std::span<const FolderItem> folders_of(Package package) {
     return beam_folders;
 }
 
+void refuse_path(Dialog& dialog, std::string_view reason) {
+    dialog.beep();
+    dialog.line_at(15, 5, "PERCORSO NON VALIDO");
+    dialog.tab(5);
+    dialog.lines({std::string(reason), "", "premi un tasto per proseguire"});
+    dialog.machine().wait_key();
+    dialog.clear();
+}
+
 void trap_path_error(Dialog& dialog, const Error& error) {
     if (!error.is(ErrorNumber::path_not_found)) {
         const auto message = "ERRORE " + free_form(static_cast<int>(error.number()));
@@ -50,12 +60,7 @@ void trap_path_error(Dialog& dialog, const Error& error) {
         dialog.lines({error.what(), "Fine programma"});
         throw Stop{message + error.what()};
     }
-    dialog.beep();
-    dialog.line_at(15, 5, "PERCORSO NON VALIDO");
-    dialog.tab(5);
-    dialog.lines({error.what(), "", "premi un tasto per proseguire"});
-    dialog.machine().wait_key();
-    dialog.clear();
+    refuse_path(dialog, error.what());
 }
 
 bool test_folder(Dialog& dialog, const std::string& folder) {
@@ -78,6 +83,11 @@ bool ask_folders(Launcher& launcher, bool& changed) {
         const auto typed = dialog.ask_text("Nuovo percorso ");
         if (typed.empty()) {
             continue;
+        }
+        // The configuration file holds the path in code page 437: another would be read back.
+        if (!is_in_cp437(typed)) {
+            refuse_path(dialog, "caratteri che il package non puo' registrare");
+            return false;
         }
         if (!test_folder(dialog, typed)) {
             return false;

@@ -104,6 +104,23 @@ TEST_F(Installations, ABuildingNameThatTheScreenOrTheCodePageCannotHoldIsRefused
     EXPECT_EQ(folder.shell("ls dati | grep -c RIX").transcript, "1\n");
 }
 
+TEST_F(Installations, AFolderThatTheCodePageCannotHoldIsRefusedThoughItExists) {
+    // Written in code page 437, the configuration would name another folder when read back.
+    folder.shell("mkdir dati€ datiÀ \"$(printf 'dati\\302\\205')\"");
+    const SuiteRun run = folder.run("TIRNGOGO", "81\ndati€\n \ndatiÀ\n \ndati\u0085\n \n\n\n\nS00");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::size_t refusals = 0;
+    const std::string refusal =
+        "PERCORSO NON VALIDO\n    caratteri che il package non puo' "
+        "registrare";
+    for (auto at = run.transcript.find(refusal); at != std::string::npos;
+         at = run.transcript.find(refusal, at + 1)) {
+        ++refusals;
+    }
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(read_configuration(folder.files(), Package::frames).data_folder, "dati");
+}
+
 TEST_F(Installations, APrinterThatTakesNoBytesIsADeviceFault) {
     folder.route(2, 2);
     ASSERT_EQ(folder.run("TIRNGOGO", "11\n42\n2\nN0").status, 0);

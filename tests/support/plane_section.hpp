@@ -75,6 +75,14 @@ struct PlaneSection {
                          found.tension / allowable_steel});
     }
 
+    /// Whether no stress passes its allowable value by a whole kg/cmq.
+    bool is_admissible(double axial, double moment, double allowable_concrete,
+                       double allowable_steel) const {
+        const PlaneSectionStresses found = stresses(axial, moment);
+        return found.concrete < allowable_concrete + 1 && found.compression < allowable_steel + 1 &&
+               found.tension < allowable_steel + 1;
+    }
+
 private:
     PlaneSectionStresses uniform(double axial) const {
         if (axial >= 0) {

@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "bracing/building/building_file.hpp"
 #include "bracing/columns/column_files.hpp"
 #include "bracing/programs.hpp"
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/job_files.hpp"
 #include "support/frame_builder.hpp"
+#include "support/plane_section.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn::bracing {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Ge;
 using ::testing::HasSubstr;
+using ::testing::Le;
 using ::testing::Not;
 
 constexpr SectionShape rectangle(int width, int depth) {
@@ -47,8 +53,10 @@ protected:
 
     void store_building() { write_building_file(test.machine.files, "dati/CASA.RIX", building); }
 
-    /// One more calculated frame, through column 7 only, with 15 t and 6 tm at every end.
-    void add_frame(double degrees, std::vector<SectionShape> storeys, int lowest_order = 1) {
+    /// One more calculated frame, through column 7 only, with 15 t and 6 tm at every end, or with
+    /// the forces given for each storey's foot and head.
+    void add_frame(double degrees, std::vector<SectionShape> storeys, int lowest_order = 1,
+                   std::vector<std::pair<ColumnEndForces, ColumnEndForces>> forces = {}) {
         testing::FrameBuilder builder = testing::regular_frame(1, 2);
         builder.frame.analysis_type = AnalysisType::calculation;
         builder.frame.load_condition_count = 1;
@@ -58,8 +66,12 @@ protected:
         const double angle = to_radians(degrees);
         FrameColumnForces archive{std::sin(angle), degrees == 90 ? 0 : std::cos(angle)};
         int order = lowest_order - 1;
-        for (const SectionShape shape : storeys) {
-            archive.segments.push_back({7, ++order, shape, {{6000, 15000}}, {{6000, 15000}}});
+        for (std::size_t storey = 0; storey < storeys.size(); ++storey) {
+            const auto [foot, head] =
+                storey < forces.size()
+                    ? forces[storey]
+                    : std::pair{ColumnEndForces{6000, 15000}, ColumnEndForces{6000, 15000}};
+            archive.segments.push_back({7, ++order, storeys[storey], {foot}, {head}});
         }
         archive.columns = {{7, order}};
         write_column_force_file(test.machine.files, "dati/" + frame_file_name(frames) + ".PIL",
@@ -102,6 +114,48 @@ TEST_F(BuildingColumns, ACornerColumnSumsItsFramesAndIsDesignedAboutEachAxis) {
     EXPECT_THAT(report("ARM"),
                 HasSubstr("x'=  30 y'=  60 [cm] Afx'=  0.00 Afy'=  8.73 Amin=  5.40"));
     EXPECT_THAT(report("VER"), HasSubstr("sezione di piede :  Afx'=  0.00   Afy'=  8.73"));
+}
+
+/// A wall 25 x 300 of three storeys, each with 25600 kgm at its foot and next to no axial force:
+/// below half a kilogram the rows are in pure bending, as in the design of a frame's columns.
+TEST_F(BuildingColumns, AWallUnderNextToNoAxialForceGetsTheSteelOfItsMoment) {
+    const double thrusts[] = {0, 0.4, 0.6};  // kg
+    std::vector<std::pair<ColumnEndForces, ColumnEndForces>> forces;
+    for (const double thrust : thrusts) {
+        forces.push_back({{25600, thrust}, {0, thrust}});
+    }
+    add_frame(0, {rectangle(25, 300), rectangle(25, 300), rectangle(25, 300)}, 1, forces);
+    assemble();
+    manage(
+        "6"
+        "85\n2600\n15\n3\n"
+        "0\n0\n");
+    // My' bends the depth x' of 300 cm, and is carried by the faces y' long.
+    const std::string text = report("VER");
+    const std::regex foot_row(
+        R"(sezione di piede :  Afx'=  0.00   Afy'= *([\d.]+)[^\n]*\n.*\n)"
+        R"( +1 +\+[01] +\+0 .* -25600   ( N nullo | parzial\.) +\+([\d.]+) +\+([\d.]+) +\+(\d+) )");
+    auto found = std::sregex_iterator(text.begin(), text.end(), foot_row);
+    for (int order = 1; order <= 3; ++order, ++found) {
+        const double thrust = thrusts[order - 1];
+        SCOPED_TRACE(thrust);
+        ASSERT_NE(found, std::sregex_iterator());
+        const std::smatch& row = *found;
+        EXPECT_EQ(row[2] == " N nullo ", thrust < 0.5);
+        const double printed = std::stod(row[1]);
+        const testing::PlaneSection section{25, 300, 3, printed, 15};
+        const testing::PlaneSection a_hundredth_less{25, 300, 3, printed - 0.01, 15};
+        EXPECT_TRUE(section.is_admissible(thrust, 25600, 85, 2600));
+        EXPECT_FALSE(a_hundredth_less.is_admissible(thrust, 25600, 85, 2600));
+        const auto at_most = section.stresses(thrust, 25600);
+        const auto at_least = a_hundredth_less.stresses(thrust, 25600);
+        EXPECT_THAT(std::stod(row[4]),
+                    AllOf(Ge(at_most.concrete - 0.01), Le(at_least.concrete + 0.01)));
+        EXPECT_THAT(std::stod(row[5]), AllOf(Ge(at_most.tension - 1), Le(at_least.tension + 1)));
+        EXPECT_THAT(report("ARM"), HasSubstr(" ordine " + std::to_string(order) +
+                                             " : x'= 300 y'=  25 [cm] Afx'=  0.00 Afy'=" +
+                                             std::string(6 - row[1].length(), ' ') + row[1].str()));
+    }
 }
 
 TEST_F(BuildingColumns, EveryReportCanGoToThePrinter) {

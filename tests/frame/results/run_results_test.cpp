@@ -19,9 +19,12 @@
 namespace tirn::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::AnyOf;
 using ::testing::ElementsAre;
+using ::testing::Ge;
 using ::testing::HasSubstr;
+using ::testing::Le;
 using ::testing::Not;
 
 /// Job 1 calculated with every design and every drawing.
@@ -205,6 +208,48 @@ TEST_F(RunResults, AColumnWithoutAxialForceIsDesignedInPureBendingAndNoAreaIsPri
     EXPECT_GE(std::stod(found[3]), stresses.concrete - 0.01);
     EXPECT_GE(std::stod(found[4]), stresses.tension - 1);
     EXPECT_THAT(text, HasSubstr("nodo n.   2 : Af=Af'=  0.00"));
+}
+
+/// Walls 25 x 300, 4 m tall and fixed at their feet, each pushed at its top by 6400 kg and pressed
+/// by next to nothing: 25600 kgm at the foot. Below half a kilogram the row is in pure bending.
+TEST_F(RunResults, AWallUnderNextToNoAxialForceGetsTheSteelOfItsMoment) {
+    constexpr int wall_profile = 30;
+    SectionLibrary library = read_section_library(test.folder.files(), work_folders());
+    library.set_profile(wall_profile, Profile::rectangle(25, 300));
+    write_section_library(test.folder.files(), work_folders(), library);
+    const double thrusts[] = {0, 0.4, 0.6};  // kg
+    FrameBuilder builder;
+    for (int wall = 0; wall < 3; ++wall) {
+        builder.node(5 * wall, 0, fixed).node(5 * wall, 4).nodal_load(6400, -thrusts[wall]);
+        builder.member(2 * wall + 1, 2 * wall + 2, 1, wall_profile);
+    }
+    builder.frame.load_condition_count = 1;
+    run(builder);
+    const std::string text = report();
+
+    for (int wall = 0; wall < 3; ++wall) {
+        const double thrust = thrusts[wall];
+        SCOPED_TRACE(thrust);
+        std::smatch found;
+        const std::string foot = std::to_string(2 * wall + 1);
+        ASSERT_TRUE(std::regex_search(
+            text, found,
+            std::regex(
+                "nodo n. +" + foot + R"( : Af=Af'= *([\d.]+)[^\n]*\n.*\n)" +
+                R"( +1 +\+25600 +\+[01]   ( N nullo | parzial\.) +\+([\d.]+) +\+([\d.]+) +\+(\d+) )")));
+        EXPECT_EQ(found[2] == " N nullo ", thrust < 0.5);
+        const double printed = std::stod(found[1]);
+        const PlaneSection section{25, 300, 3, printed, 15};
+        const PlaneSection a_hundredth_less{25, 300, 3, printed - 0.01, 15};
+        EXPECT_TRUE(section.is_admissible(thrust, 25600, 85, 2600));
+        EXPECT_FALSE(a_hundredth_less.is_admissible(thrust, 25600, 85, 2600));
+        // The stresses of the area as designed, which the printed one rounds up.
+        const auto at_most = section.stresses(thrust, 25600);
+        const auto at_least = a_hundredth_less.stresses(thrust, 25600);
+        EXPECT_THAT(std::stod(found[4]),
+                    AllOf(Ge(at_most.concrete - 0.01), Le(at_least.concrete + 0.01)));
+        EXPECT_THAT(std::stod(found[5]), AllOf(Ge(at_most.tension - 1), Le(at_least.tension + 1)));
+    }
 }
 
 TEST_F(RunResults, MomentsAreDrawnOnTheSideInTension) {

@@ -185,6 +185,14 @@ TEST_P(MemberKinds, ALoadThatChangesSignPeaksAtBothZerosOfTheShear) {
             EXPECT_NEAR(solved.forces.results.members[1].span_peak_min, least, 1e-3);
             EXPECT_NEAR(solved.forces.results.members[1].span_peak_max, greatest, 1e-3);
             EXPECT_NEAR(solved.forces.maxima.moment, std::max(-least, greatest), 1e-3);
+            // The shear turns where the load changes sign, at 3 m for the first load.
+            double turn = 0;
+            for (int step = 0; step <= 60'000; ++step) {
+                const double x = 1 + step * (L - 2) / 60'000;
+                const double shear = reaction_i + qni * x + dq * x * x / (2 * L);
+                turn = std::abs(shear) > std::abs(turn) ? shear : turn;
+            }
+            EXPECT_NEAR(solved.span(1).greatest_shear(1, L - 1), turn, 1e-3);
         }
     }
 }
@@ -432,6 +440,90 @@ TEST(FrameForces, AWinklerBeamWithFreeEndsPeaksWhereItsPiecesSayWhateverItsLengt
             EXPECT_NEAR(record.span_peak_min, least, 1e-5 * -least);
             EXPECT_NEAR(record.span_peak_max, std::max(greatest, 0.0), 1e-5 * -least);
             EXPECT_NEAR(whole.forces.maxima.moment, -least, 1e-5 * -least);
+        }
+    }
+}
+
+/// Along a member cut into pieces that all run its way, the shear of greatest size from `from` to
+/// `to` m from its end i, both nodes: on each piece, the cubic that has the shears at its ends and
+/// their slopes, the load (kg/cm) together with the push of the soil, -k w (k in kg/cmq). The
+/// member's normal points along y times `normal`.
+double greatest_shear(const Solved& cut, double from, double to, double load, double k,
+                      double normal) {
+    const auto along = [&](int node) {
+        return std::abs(cut.frame.nodes[node].x - cut.frame.nodes[1].x);
+    };
+    const auto slope = [&](int node) { return 100 * (load - k * normal * cut.node(node).y); };
+    double greatest = 0;
+    for (const int piece : cut.frame.members.numbers()) {
+        const Member& member = cut.frame.members[piece];
+        const double a = along(member.node_i), h = along(member.node_j) - a;  // m
+        if (a < from - 1e-6 || a + h > to + 1e-6) {
+            continue;
+        }
+        const EndForces forces = cut.member(piece).forces;
+        const double shear_a = forces.shear_i, shear_b = -forces.shear_j;
+        const double slope_a = slope(member.node_i), slope_b = slope(member.node_j);  // kg/m
+        constexpr int samples = 40;
+        for (int sample = 0; sample <= samples; ++sample) {
+            const double t = static_cast<double>(sample) / samples;
+            const double shear = (2 * t * t * t - 3 * t * t + 1) * shear_a +
+                                 (t * t * t - 2 * t * t + t) * h * slope_a +
+                                 (3 * t * t - 2 * t * t * t) * shear_b +
+                                 (t * t * t - t * t) * h * slope_b;
+            greatest = std::abs(shear) > std::abs(greatest) ? shear : greatest;
+        }
+    }
+    return greatest;
+}
+
+TEST(FrameForces, AWinklerBeamHasTheGreatestShearOfEachSixthThatItsPiecesHave) {
+    // kn 4 kg/cmc over 1.2 m, 1000 kg/m; 40 t at the end x = 0, and at the other a couple or
+    // nothing. Entered from x = 0, or from the other end, when its normal points down.
+    const double lambda = std::pow(4 * 120 / (4 * EI), 0.25) * 100;  // 1/m
+    const auto beam = [](double length, int pieces, bool reversed, double couple) {
+        FrameBuilder builder;
+        for (const int node : Range{0, pieces}) {
+            const double x = length * node / pieces;
+            builder.node(reversed ? length - x : x, 0,
+                         node == 0 ? RestraintCode{1.100} : RestraintCode{});
+            const bool at_zero = node == (reversed ? pieces : 0);
+            const bool at_length = node == (reversed ? 0 : pieces);
+            builder.nodal_load(0, at_zero ? -40'000 : 0, at_length ? couple : 0);
+            if (node > 0) {
+                builder.member(node, node + 1, winkler, profile_30x50)
+                    .subgrade({4, 1.2})
+                    .load(reversed ? 1000 : -1000);
+            }
+        }
+        return Solved(builder);
+    };
+    for (const double lambda_length : {3.0, 10.0, 30.0}) {
+        for (const bool reversed : {false, true}) {
+            for (const double couple : {0.0, 30'000.0}) {
+                SCOPED_TRACE(::testing::Message()
+                             << lambda_length << (reversed ? " reversed " : " ") << couple);
+                // Pieces of 15 cm, six stretches of whole pieces.
+                constexpr double piece = 0.15;
+                const int per_stretch =
+                    static_cast<int>(std::round(lambda_length / lambda / piece / 6));
+                const double length = 6 * per_stretch * piece;
+                const Solved whole = beam(length, 1, reversed, couple);
+                const Solved cut = beam(length, 6 * per_stretch, reversed, couple);
+                const MemberSpan span = whole.span(1);
+                const double normal = reversed ? -1 : 1;
+                for (const int stretch : Range{0, 5}) {
+                    const double from = stretch * per_stretch * piece,
+                                 to = from + per_stretch * piece;
+                    EXPECT_NEAR(span.greatest_shear(from, to),
+                                greatest_shear(cut, from, to, -10 * normal, 480, normal), 0.05)
+                        << stretch;
+                }
+                // The soil pressures at the ends, which the report prints.
+                const SoilPressures at_ends = whole.member(1).pressures;
+                EXPECT_NEAR(at_ends.normal_i, cut.member(1).pressures.normal_i, 1e-5);
+                EXPECT_NEAR(at_ends.normal_j, cut.member(6 * per_stretch).pressures.normal_j, 1e-5);
+            }
         }
     }
 }

@@ -89,6 +89,24 @@ double MemberSpan::shear_at(double x) const {
                     : fn_shear_at(span_, from_i);
 }
 
+double MemberSpan::greatest_shear(double from, double to) const {
+    std::vector<double> places{from, to};
+    if (winkler_) {
+        const double z_per_m = winkler_->lambda() * cm_per_m;
+        for (const double z : winkler_->turns_of_shear(z_per_m * from, z_per_m * to)) {
+            places.push_back(z / z_per_m);
+        }
+    } else if (span_.dq != 0) {
+        // Where the load dq x / L + q_i changes sign.
+        const double turn = -span_.q_i * span_.length / span_.dq / cm_per_m;
+        if (from < turn && turn < to) {
+            places.push_back(turn);
+        }
+    }
+    const auto size = [this](double x) { return std::abs(shear_at(x)); };
+    return shear_at(std::ranges::max(places, {}, size));
+}
+
 SpanPeak MemberSpan::peak() const {
     if (winkler_) {
         return winkler_peak();

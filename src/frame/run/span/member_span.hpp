@@ -32,6 +32,9 @@ public:
 
     double moment_at(double x) const;  ///< kgm; -Mi at the start, Mj at the end
     double shear_at(double x) const;   ///< kg; Ti at the start, -Tj at the end
+    /// kg, with its sign: the shear of greatest size from `from` to `to`, at either of them or
+    /// where the shear turns between them.
+    double greatest_shear(double from, double to) const;
     /// Needs the row's `shear_j`.
     SpanPeak peak() const;
 

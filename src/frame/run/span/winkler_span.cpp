@@ -43,6 +43,18 @@ Complex fit_wave(double value, double slope, Complex echo) {
            (p.imag() * r.real() - p.real() * r.imag());
 }
 
+/// The zero of `f` between two places where it has opposite signs.
+template <typename Function>
+double bisect(double from, double to, const Function& f) {
+    constexpr int halvings = 24;
+    const bool starts_positive = f(from) > 0;
+    for (int count = 0; count < halvings; ++count) {
+        const double middle = (from + to) / 2;
+        ((f(middle) > 0) == starts_positive ? from : to) = middle;
+    }
+    return (from + to) / 2;
+}
+
 }  // namespace
 
 WinklerSpan::WinklerSpan(const MemberProperties& member, const MemberEndForces& row)
@@ -114,6 +126,7 @@ std::vector<double> WinklerSpan::zeros_of_shear() const {
     // Each half wave has a 23rd of the moment of the one before: the greatest is near an end.
     constexpr int samples = 24;
     const double reach = std::min(end_ / 2, 2 * half_wave);
+    const auto shear = [this](double z) { return fn_winkler_shear(z); };
     std::vector<double> zeros;
     for (const double start : {0.0, end_ - reach}) {
         double previous = start;
@@ -121,7 +134,7 @@ std::vector<double> WinklerSpan::zeros_of_shear() const {
         for (const int sample : Range{1, samples}) {
             const double z = start + reach * sample / samples;
             if (was_positive != (fn_winkler_shear(z) > 0)) {
-                zeros.push_back(bisect_shear(previous, z));
+                zeros.push_back(bisect(previous, z, shear));
                 was_positive = !was_positive;
             }
             previous = z;
@@ -149,15 +162,31 @@ std::optional<double> WinklerSpan::secant_search(double z) const {
     return std::nullopt;
 }
 
-/// The zero between two places where the shear has opposite signs.
-double WinklerSpan::bisect_shear(double from, double to) const {
-    constexpr int halvings = 24;
-    const bool starts_positive = fn_winkler_shear(from) > 0;
-    for (int count = 0; count < halvings; ++count) {
-        const double middle = (from + to) / 2;
-        ((fn_winkler_shear(middle) > 0) == starts_positive ? from : to) = middle;
+double WinklerSpan::net_load(double z) const {
+    if (is_long()) {
+        return -k_ * wave_derivative(0, z);
     }
-    return (from + to) / 2;
+    return q_ - k_ * fn_winkler_deflection(z);
+}
+
+std::vector<double> WinklerSpan::turns_of_shear(double from, double to) const {
+    // A sixteenth of a half wave finds every turn but those so close together that the shear
+    // hardly changes between them.
+    constexpr double sample_step = half_wave / 16;
+    const int samples = std::max(1, static_cast<int>(std::ceil((to - from) / sample_step)));
+    const auto load = [this](double z) { return net_load(z); };
+    std::vector<double> turns;
+    double previous = from;
+    bool was_positive = load(from) > 0;
+    for (const int sample : Range{1, samples}) {
+        const double z = from + (to - from) * sample / samples;
+        if (was_positive != (load(z) > 0)) {
+            turns.push_back(bisect(previous, z, load));
+            was_positive = !was_positive;
+        }
+        previous = z;
+    }
+    return turns;
 }
 
 }  // namespace tirn

@@ -28,11 +28,16 @@ public:
     /// A zero of the shear by secant steps from `z`. They may leave the member, and give nothing
     /// when they do not settle.
     std::optional<double> secant_search(double z) const;
+    /// The z of each place between `from` and `to` where the shear turns, because the soil there
+    /// carries just the load.
+    std::vector<double> turns_of_shear(double from, double to) const;
 
 private:
     bool is_long() const;
     double wave_derivative(int order, double z) const;
-    double bisect_shear(double from, double to) const;
+    /// kg/cm: the load together with the push of the soil, both to the left of i to j; the slope
+    /// of the shear along the member.
+    double net_load(double z) const;
 
     double k_;  // kg/cmq, subgrade constant times footprint width
     double lambda_;

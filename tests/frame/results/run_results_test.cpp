@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <sstream>
 
@@ -370,6 +371,77 @@ TEST_F(RunResults, AFoundationBeamWithFreeEndsIsDesignedForItsTruePeak) {
             HasSubstr("un segmento = " +
                       std::to_string(100 * static_cast<int>(std::ceil(-1.1 * least / 500))) +
                       " kgm"));
+    }
+}
+
+/// The lines of a beam's stirrup table: Z, Z + dZ, sliding force, bent bars, stirrups.
+std::vector<std::vector<double>> shear_table(const std::string& report) {
+    const auto start = report.find("Armatura a Taglio");
+    if (start == std::string::npos) {
+        return {};
+    }
+    std::istringstream lines(report.substr(report.find('\n', start) + 1));
+    std::vector<std::vector<double>> table;
+    for (std::string line; std::getline(lines, line) && line.find_first_not_of(' ') != line.npos;) {
+        std::istringstream numbers(line);
+        table.emplace_back();
+        for (double number = 0; numbers >> number;) {
+            table.back().push_back(number);
+        }
+    }
+    return table;
+}
+
+TEST_F(RunResults, AFoundationBeamTakesItsStirrupsFromTheShearAtItsLoadedEnd) {
+    // 30 x 60, d = 57 cm: 40 t at a free end make a sliding force of 40000 dZ / (0.9 d) over the
+    // sixth beside it, two fifths of it on stirrups, 0.4 x 40000 / (51.3 x 2600) = 11.996 cmq/cm,
+    // and the rest on bars at 45 degrees.
+    for (const double length : {5.68, 18.92}) {  // lambda L 3 and 10
+        for (const bool from_loaded_end : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << length << " " << from_loaded_end);
+            FrameBuilder builder;
+            builder.node(0, 0, {1.100}).nodal_load(0, -40'000).node(length, 0);
+            if (from_loaded_end) {
+                builder.member(1, 2, 10, 4).subgrade({4, 1.2}).load(-1000);
+            } else {
+                builder.member(2, 1, 10, 4).subgrade({4, 1.2}).load(1000);
+            }
+            builder.frame.load_condition_count = 1;
+            run(builder);
+            const auto table = shear_table(report());
+            ASSERT_GE(table.size(), 2);
+            const std::vector<double>& beside = from_loaded_end ? table.front() : table.back();
+            const double dz = length / 6, sliding = 40'000 * 100 * dz / (0.9 * 57);
+            EXPECT_NEAR(beside[0], from_loaded_end ? 0 : length - dz, 0.005);
+            EXPECT_NEAR(beside[2], -sliding, 0.5);  // at either end, down on the normal of i to j
+            EXPECT_NEAR(beside[3], 0.6 * sliding / (std::sqrt(2) * 2600), 0.01);
+            EXPECT_EQ(beside[4], 12.00);
+        }
+    }
+}
+
+TEST_F(RunResults, AFoundationBeamBentAtItsEndsGetsStirrupsForTheShearWithin) {
+    // 18.92 m, lambda L 10: a couple M at a free end makes, as on an endless beam,
+    // T = 2 lambda M e^(-lambda x) sin(lambda x), greatest at lambda x = pi / 4; none at the ends.
+    const double inertia = 30 * 60 * 60 * 60 / 12.0;                            // cm^4
+    const double lambda = std::pow(480 / (4 * 285'000 * inertia), 0.25) * 100;  // 1/m
+    for (const double couple : {40'000.0, 80'000.0}) {
+        SCOPED_TRACE(couple);
+        FrameBuilder builder;
+        builder.node(0, 0, {1.100}).nodal_load(0, 0, couple).node(18.92, 0);
+        builder.member(1, 2, 10, 4).subgrade({4, 1.2}).load(-1000);
+        builder.frame.load_condition_count = 1;
+        run(builder);
+        const double shear = std::sqrt(2) * lambda * couple * std::exp(-std::numbers::pi / 4);
+        const double tau = shear / (0.9 * 57 * 30);
+        ASSERT_GT(tau, 5.3);
+        EXPECT_THAT(report(), HasSubstr("+0   0.00  0.0"));  // at the ends
+        EXPECT_EQ(report().find("TAUMAX") != std::string::npos, tau > 16.9);
+        const auto table = shear_table(report());
+        ASSERT_GE(table.size(), 2);
+        const double dz = 18.92 / 6;
+        EXPECT_NEAR(std::abs(table.front()[2]), shear * 100 * dz / (0.9 * 57), 1);
+        EXPECT_NEAR(table.front()[4], 0.4 * shear / (0.9 * 57 * 2600) * 100, 0.01);
     }
 }
 

@@ -154,8 +154,8 @@ TEST(SectionDesign, RefusesWhatCannotBeDesigned) {
 
 TEST(BeamShear, StirrupsTakeTheirMinimumThenTwoFifthsAndBentBarsTheRest) {
     // Stretches of 1 m and a lever arm of 45 cm; the least stirrups carry 6000 kg of sliding.
-    const ShearDesign design =
-        design_beam_shear({20, 53, 3}, 2000, 5, {6, 9000, -1800, {9000, 4950, 1800, 0, 0, -1800}});
+    const ShearDesign design = design_beam_shear(
+        {20, 53, 3}, 2000, 5, {6, 9000, -1800, {9000, 4950, 1800, 0, 0, -1800}, false});
     EXPECT_DOUBLE_EQ(design.at_i.stress, 10);
     EXPECT_DOUBLE_EQ(design.at_j.steel, 0.9);
     const struct {

@@ -37,14 +37,20 @@ void keep_larger(double& kept, double shear) {
     }
 }
 
-void include_shears(ShearEnvelope& shears, const MemberSpan& span) {
+/// The shear at the middle of a stretch is the mean along it where the load is uniform or nearly
+/// so. On soil the shear runs down from an end load within a wave and may turn anywhere, so each
+/// stretch takes the greatest along it.
+void include_shears(ShearEnvelope& shears, const MemberSpan& span, bool on_soil) {
     const double start = span.deformable_start();
     shears.length = span.deformable_end() - start;
+    shears.peaks_inside = on_soil;
     keep_larger(shears.at_i, span.shear_at(start));
     keep_larger(shears.at_j, span.shear_at(span.deformable_end()));
+    const double dz = shears.length / shear_stretch_count;
     for (int k = 0; k < shear_stretch_count; ++k) {
-        const double middle = (k + 0.5) * shears.length / shear_stretch_count;
-        keep_larger(shears.mid_stretch[k], span.shear_at(start + middle));
+        keep_larger(shears.stretches[k],
+                    on_soil ? span.greatest_shear(start + k * dz, start + (k + 1) * dz)
+                            : span.shear_at(start + (k + 0.5) * dz));
     }
 }
 
@@ -61,7 +67,7 @@ std::optional<BeamDesign> design_beam(const BeamSection& section, const BeamPara
         const MemberEndForces faces = shift_to_zone_ends(member, row);
         moments.left.include(-faces.moment_i);
         moments.right.include(faces.moment_j);
-        include_shears(shears, MemberSpan(member, row));
+        include_shears(shears, MemberSpan(member, row), member.kind == ElementKind::winkler);
     }
 
     const AllowableStresses allowable = params.bending.allowable();

@@ -93,7 +93,7 @@ void print_beam_design(TextOutput& report, Machine& machine, const Configuration
     print_end_shear(report, design.shear.at_j);
     report.line();
 
-    const double tau = design.shear.greatest_stress();
+    const double tau = design.shear.greatest_stress;
     if (tau <= params.tau_b0 || params.tau_b1 == 0) {
         return;
     }

@@ -20,11 +20,16 @@ ShearDesign design_beam_shear(const BeamSection& section, double sigma_f, double
         return EndShear{force, std::abs(force) / (lever_arm * section.width),
                         std::abs(force) / sigma_f};
     };
-    ShearDesign design{end_shear(shears.at_i), end_shear(shears.at_j), {}};
+    ShearDesign design{end_shear(shears.at_i), end_shear(shears.at_j), {}, 0};
+    design.greatest_stress = std::max(design.at_i.stress, design.at_j.stress);
 
     const double dz = shears.length / shear_stretch_count;  // m
     for (int k = 0; k < shear_stretch_count; ++k) {
-        const double sliding = shears.mid_stretch[k] * cm_per_m * dz / lever_arm;
+        const double shear = shears.stretches[k];
+        if (shears.peaks_inside) {
+            design.greatest_stress = std::max(design.greatest_stress, end_shear(shear).stress);
+        }
+        const double sliding = shear * cm_per_m * dz / lever_arm;
         const double to_carry = std::abs(sliding);
         const double stirrups = std::max(least_stirrups, stirrup_share * to_carry / (sigma_f * dz));
         const double left_to_bars = std::max(to_carry - stirrups * sigma_f * dz, 0.0);

@@ -16,7 +16,10 @@ struct ShearEnvelope {
     double length = 0;  // m
     double at_i = 0;
     double at_j = 0;
-    std::array<double, shear_stretch_count> mid_stretch{};
+    // At the middle of each stretch; or, where `peaks_inside`, the greatest along it, ends
+    // included.
+    std::array<double, shear_stretch_count> stretches{};
+    bool peaks_inside = false;  // a member on soil, whose shear may be greatest anywhere
 };
 
 struct EndShear {
@@ -38,8 +41,7 @@ struct ShearDesign {
     EndShear at_i;
     EndShear at_j;
     std::array<ShearStretch, shear_stretch_count> stretches;
-
-    double greatest_stress() const { return std::max(at_i.stress, at_j.stress); }
+    double greatest_stress = 0;  // kg/cmq: at the ends, and along a member whose shear peaks inside
 };
 
 /// `sigma_f` is allowed in the steel, and `tau_b0` in concrete without shear steel [kg/cmq].

@@ -6,6 +6,7 @@
 #include "launcher/folders.hpp"
 #include "launcher/graphics_settings.hpp"
 #include "platform/text.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn::launcher {
 namespace {
@@ -100,7 +101,9 @@ void offer_to_save(Launcher& launcher) {
                   "Vuoi che queste modifiche vengano rese permanenti" + std::string(yes_no_suffix),
                   "(rispondendo 'N' verranno usate solo in questa sessione)"});
     if (dialog.read_yes_no()) {
-        write_configuration(dialog.machine().files, launcher.package, launcher.state);
+        save_or_give_up(dialog, [&] {
+            write_configuration(dialog.machine().files, launcher.package, launcher.state);
+        });
     }
 }
 

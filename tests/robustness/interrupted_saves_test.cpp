@@ -74,12 +74,24 @@ const Save typed_saves[] = {
      {"dati/CASA.RIX"}},
     {"MassList", Program::tirngogo, "2CASA\n" "7" "1nuova\ntetto\n1\n1\n500\n\n" "631\nS",
      {"dati/PESI0001"}},
+    {"Configuration", Program::tirngogo, "8" "5" "S7\n" "0" "S", {"TIRN.SIS"}},
     {"Beam", Program::vex_radu, "N2\n" "1due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS",
      {"dati/VEX-0002"}},
     {"BeamCopy", Program::vex_radu, "N2\n" "8" "11\n2\nS",
      {"dati/VEX-0002"}},
     {"BeamDefaults", Program::vex_radu, "N2\n" "9" "0\n" "1\n" "3\n0\n",
      {"dati/VEXARI.PAR"}},
+};
+
+/// Of what the user typed, stored in more than one step or as results that a run makes again, which
+/// a kill may leave in part: on a full disk alone.
+const Save retried_saves[] = {
+    {"SeismicForces", Program::tirngogo,
+     "2CASA\n" "7" "8sisma nuovo\n.2\n1\n1\n1\n1\n2\n0\n6\n100\n3\n150\n0\n",
+     {"relazioni/CASA.RFS", "dati/CASA.SSG"}},
+    {"Drawings", Program::tirngogo, "2CASA\n" "3" "0\n", {"dati/CASA.SSS"}},
+    {"ColumnSections", Program::tirngogo, "2CASA\n" "9" "2" "1\n1\n" "4" "120\n" "0",
+     {"dati/CASA.1", "dati/CASA.EP"}},
 };
 
 /// Of what a run computed.
@@ -189,6 +201,46 @@ TEST_P(FullDisk, IsToldAndTheSaveCanBeTriedAgain) {
     });
 }
 
+// The sections typed while the columns of an assembly are reviewed.
+TEST(InterruptedReview, AFullDiskIsToldAndTheColumnCanBeStoredAgain) {
+    const Office& office = Office::get();
+    office.trial("", [&] {
+        // The assembly asks for the section of column 2, first storey.
+        // clang-format off
+        const Visit reviewing{Program::tirngogo, "2CASA\n" "9" "1" "2" "45\n55\n"};
+        // clang-format on
+        office.visit(reviewing);
+        const auto stored = [&] {
+            std::string bytes;
+            for (const std::string& path : office.files().list("dati", "CASA.*")) {
+                bytes += path + '\n' + office.files().read("dati/" + path);
+            }
+            return bytes;
+        };
+        const auto newer = stored();
+        require(newer.find("450055") != newer.npos, "the typed section was not stored");
+        office.restore();
+
+        const rlimit few_bytes{10, RLIM_INFINITY};
+        const rlimit plenty{RLIM_INFINITY, RLIM_INFINITY};
+        bool offered = false;
+        Visit retrying{Program::tirngogo, reviewing.script + "S"};
+        retrying.before_each_key = [&](const std::string& prompt) {
+            if (prompt.find("introduci y'") != prompt.npos) {
+                ::setrlimit(RLIMIT_FSIZE, &few_bytes);
+            } else if (!offered && prompt.find("Vuoi riprovare") != prompt.npos) {
+                offered = true;
+                ::setrlimit(RLIMIT_FSIZE, &plenty);
+            }
+        };
+        ::signal(SIGXFSZ, SIG_IGN);
+        const Outcome outcome = run_session(office.files(), retrying);
+        ::setrlimit(RLIMIT_FSIZE, &plenty);
+        require(offered, "no second try was offered", outcome);
+        require(stored() == newer, "the second try did not store what was typed", outcome);
+    });
+}
+
 void PrintTo(const Save& save, std::ostream* stream) {
     *stream << save.name;
 }
@@ -197,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(Typed, InterruptedSaves, ::testing::ValuesIn(typed_save
                          ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Computed, InterruptedSaves, ::testing::ValuesIn(computed_saves),
                          ::testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, FullDisk, ::testing::ValuesIn(typed_saves),
+INSTANTIATE_TEST_SUITE_P(Typed, FullDisk, ::testing::ValuesIn(typed_saves),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Retried, FullDisk, ::testing::ValuesIn(retried_saves),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "frame/model/files/settings_files.hpp"
 #include "frame/run/error_log.hpp"
 #include "frame/run/waiting_screen.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -93,10 +94,18 @@ Program rix_draw(Machine& machine, ChainState& state, FrameModel&) {
     data.setup = set_up_drawings(data.frames, data.library);
     draw_chosen_pictures(DrawingRun(machine, state, report, data, colours), drawing_options);
     dialog.set_text_screen();
-    report.close();
-    if (!has_warnings) {
-        write_drawing_setup(
-            files, result_file_name(state.data_folder, state, drawing_setup_extension), data.setup);
+    const bool stored = save_or_give_up(dialog, [&] {
+        report.close();
+        if (!has_warnings) {
+            write_drawing_setup(files,
+                                result_file_name(state.data_folder, state, drawing_setup_extension),
+                                data.setup);
+        }
+    });
+    if (!stored) {
+        report.discard();
+        dialog.show_wait_message();
+        return Program::rix_auto;
     }
     state.distribution_report_begun = true;
     dialog.show_wait_message();

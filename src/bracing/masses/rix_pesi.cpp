@@ -8,6 +8,7 @@
 #include "bracing/masses/mass_section.hpp"
 #include "bracing/masses/seismic_input.hpp"
 #include "bracing/programs.hpp"
+#include "shared/dialog/saving.hpp"
 #include "shared/print/printing.hpp"
 #include "shared/print/report.hpp"
 
@@ -86,14 +87,20 @@ void run_seismic_forces(Dialog& dialog, const SeismicData& data) {
     if (report.is_printer()) {
         report.line(state.printer_code(PrinterCode::page_end));
     }
-    report.close();
+    // What was typed lives only in this run: a full disk must not end it.
+    if (!save_or_give_up(dialog, [&] { report.close(); })) {
+        report.discard();
+        return;
+    }
 
     const MassSection section{data.title, data.floors};
     show_mass_section(dialog, section);
     if (state.records_pictures()) {
-        write_mass_section(machine.files,
-                           result_file_name(state.data_folder, state, mass_section_extension),
-                           section, state.graphics());
+        save_or_give_up(dialog, [&] {
+            write_mass_section(machine.files,
+                               result_file_name(state.data_folder, state, mass_section_extension),
+                               section, state.graphics());
+        });
     }
 }
 

@@ -34,13 +34,20 @@ Report Report::on_file(Machine& machine, std::string path, Opening opening) {
 }
 
 void Report::close() {
-    const auto bytes = std::exchange(bytes_, {});
     if (destination_ == Destination::new_file) {
+        machine_.files.write_result(name_, bytes_);
         destination_ = Destination::old_file;
-        machine_.files.write_result(name_, bytes);
-    } else if (!bytes.empty()) {
-        machine_.files.append(name_, bytes);
+    } else if (!bytes_.empty()) {
+        machine_.files.append(name_, bytes_);
     }
+    bytes_.clear();
+}
+
+void Report::discard() {
+    if (!is_printer()) {
+        destination_ = Destination::old_file;
+    }
+    bytes_.clear();
 }
 
 void Report::write(std::string_view text) {

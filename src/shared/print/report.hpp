@@ -23,8 +23,11 @@ public:
 
     bool is_printer() const { return destination_ == Destination::printer; }
 
-    /// Writes the file now, and throws if that fails. What is printed afterwards is appended.
+    /// Writes the file now, and throws if that fails: the text then waits for another try. What is
+    /// printed afterwards is appended.
     void close();
+    /// Forgets the text that has not reached the file, which stays as it was.
+    void discard();
 
 private:
     enum class Destination { printer, new_file, old_file };

@@ -9,6 +9,7 @@
 #include "bracing/programs.hpp"
 #include "frame/model/files/settings_files.hpp"
 #include "frame/run/interruption.hpp"
+#include "shared/dialog/saving.hpp"
 #include "shared/print/completion_stamp.hpp"
 
 namespace tirn::bracing {
@@ -63,9 +64,10 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
     building.assembly_blocks = files.write_sizes(archives->index);
     write_building_file(machine.files, building_path(state), building);
 
+    // A column that the user gives up on stays as assembled, and is designed once reviewed.
     for (auto& [number, column] : columns) {
         review_column(dialog, column);
-        files.write_column(column);
+        save_or_give_up(dialog, [&] { files.write_column(column); });
     }
     archives->index.assembly_state = ColumnProgress::reviewed;
     files.write_index(archives->index);

@@ -4,6 +4,7 @@
 
 #include "bracing/columns/manager/force_reports.hpp"
 #include "bracing/columns/section_prompts.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -112,9 +113,11 @@ void correct_sections(Dialog& dialog, const ColumnFiles& files, ColumnIndex& ind
             if (column.angle) {
                 column.column_state = ColumnProgress::reviewed;
             }
-            files.write_column(column);
-            index.assembly_state = ColumnProgress::reviewed;
-            files.write_index(index);
+            save_or_give_up(dialog, [&] {
+                files.write_column(column);
+                index.assembly_state = ColumnProgress::reviewed;
+                files.write_index(index);
+            });
         }
         if (visit.ended) {
             return;

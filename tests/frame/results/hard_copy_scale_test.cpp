@@ -64,11 +64,16 @@ TEST_F(HardCopyScale, ATenMetreBeamIsAsLongOnPaperAsItsCaptionSays) {
     }
 }
 
-TEST_F(HardCopyScale, TheSchemeKeepsItsProportionWhateverTheCalibration) {
-    for (const int aspect : {1000, 1333, 1600}) {
-        print_run(180, aspect);
+TEST_F(HardCopyScale, TheSchemeKeepsItsProportionWhateverTheWidthAndTheCalibration) {
+    const struct {
+        int width;  // mm
+        int aspect;
+    } cases[] = {{180, 1000}, {180, 1333}, {180, 1600}, {150, 1333}, {200, 1333}};
+    for (const auto& [width, aspect] : cases) {
+        print_run(width, aspect);
         const PrintedPage scheme = test.folder.printed_page(1);
-        EXPECT_NEAR(scheme.longest_line(true) / scheme.longest_line(false), 2, 0.03) << aspect;
+        EXPECT_NEAR(scheme.longest_line(true) / scheme.longest_line(false), 2, 0.03)
+            << width << ' ' << aspect;
     }
 }
 

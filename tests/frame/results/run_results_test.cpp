@@ -420,7 +420,7 @@ TEST_F(RunResults, AFoundationBeamTakesItsStirrupsFromTheShearAtItsLoadedEnd) {
     }
 }
 
-TEST_F(RunResults, AFoundationBeamBentAtItsEndsGetsStirrupsForTheShearWithin) {
+TEST_F(RunResults, AFoundationBeamBentAtItsEndsGetsStirrupsAndDiagramsForTheShearWithin) {
     // 18.92 m, lambda L 10: a couple M at a free end makes, as on an endless beam,
     // T = 2 lambda M e^(-lambda x) sin(lambda x), greatest at lambda x = pi / 4; none at the ends.
     const double inertia = 30 * 60 * 60 * 60 / 12.0;                            // cm^4
@@ -442,6 +442,14 @@ TEST_F(RunResults, AFoundationBeamBentAtItsEndsGetsStirrupsForTheShearWithin) {
         const double dz = 18.92 / 6;
         EXPECT_NEAR(std::abs(table.front()[2]), shear * 100 * dz / (0.9 * 57), 1);
         EXPECT_NEAR(table.front()[4], 0.4 * shear / (0.9 * 57 * 2600) * 100, 0.01);
+        // The shears are drawn to it: a segment of 100 k kg, 500 k >= 1.1 T.
+        EXPECT_NEAR(frame.run.shear_abs_max, shear, 1);
+        const auto line = read_beam_line_picture(
+            test.machine.files, picture_path(state, PictureKind::beam_line_shear, 1));
+        EXPECT_THAT(line.caption,
+                    HasSubstr("un segmento = " +
+                              std::to_string(100 * static_cast<int>(std::ceil(1.1 * shear / 500))) +
+                              " kg"));
     }
 }
 

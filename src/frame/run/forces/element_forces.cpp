@@ -79,6 +79,10 @@ void raise_force_maxima(ResultMaxima& maxima, const Member& member, const Member
     }
     raise_to_largest(maxima.moment, {row.peak.least, row.peak.greatest});
     raise_to_largest(maxima.shear, {row.forces.shear_i, row.forces.shear_j});
+    if (member.kind() == ElementKind::winkler) {
+        // On soil the shear may be greatest away from the ends: a couple at a free end has none.
+        raise_to_largest(maxima.shear, {span.greatest_shear(0, span.length())});
+    }
 }
 
 /// The largest at the quarter points [cm], beyond the translations of the nodes.

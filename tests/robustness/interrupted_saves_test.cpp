@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bracing/building/building_file.hpp"
 #include "robustness/office.hpp"
 
 // A save is killed at each of its system calls, or finds the disk full.
@@ -198,6 +199,39 @@ TEST_P(FullDisk, IsToldAndTheSaveCanBeTriedAgain) {
         require(offered, "no second try was offered", outcome);
         require(contents(office, save) == newer && office.all_files() == newer_files,
                 "the second try did not store what was typed", outcome);
+    });
+}
+
+// A new assembly first voids the older one in the building file. Whenever the building has no
+// assembly, none of the older one's reports may be shown.
+TEST(InterruptedAssembly, AKillLeavesNoReportOfAVoidedAssembly) {
+    const Office& office = Office::get();
+    office.trial("", [&] {
+        // clang-format off
+        const Visit assembling{Program::tirngogo, "2CASA\n" "9" "1" "1"};
+        // clang-format on
+        const auto reports_left = [&] {
+            int count = 0;
+            for (const char* extension : {"SOL", "FON", "VER", "ARM"}) {
+                count += office.files().exists(std::string("relazioni/CASA.") + extension);
+            }
+            return count;
+        };
+        require(reports_left() == 4, "the office has no assembly reports");
+
+        int step = 1;
+        bool voided = false;
+        for (; kill_at(step, [&] { run_session(office.files(), assembling); }); ++step) {
+            office.visit({Program::tirngogo, "1"});
+            const auto building = bracing::read_building_file(office.files(), "dati/CASA.RIX");
+            if (building.assembly_blocks.sizes_file == 0) {
+                voided = true;
+                require(reports_left() == 0,
+                        "reports of a voided assembly at step " + std::to_string(step));
+            }
+            office.restore();
+        }
+        require(voided, "the assembly was never voided");
     });
 }
 

@@ -163,21 +163,23 @@ AssemblyBlocks ColumnFiles::write_sizes(const ColumnIndex& index) const {
     return {blocks_for(8 * count + 8), blocks_for(16 * count + 24), column_blocks};
 }
 
-void ColumnFiles::remove_all() const {
-    const auto remove = [&](std::string_view extension) {
-        files_.remove(state_.data_folder, result_file_name("", state_, extension));
+std::vector<OutdatedFiles> ColumnFiles::all() const {
+    std::vector<OutdatedFiles> files;
+    const auto add = [&](std::string_view extension) {
+        files.push_back({state_.data_folder, result_file_name("", state_, extension)});
     };
     try {
         for (const ArchivedColumn& listed : read_index().columns) {
-            remove(std::to_string(listed.column));
+            add(std::to_string(listed.column));
         }
     } catch (const Error& error) {
         if (!is_fault_of_data(error)) {
             throw;
         }
     }
-    remove(index_extension);
-    remove(sizes_extension);
+    add(index_extension);
+    add(sizes_extension);
+    return files;
 }
 
 std::vector<OutdatedFiles> assembly_reports(const CommonState& state) {
@@ -186,12 +188,6 @@ std::vector<OutdatedFiles> assembly_reports(const CommonState& state) {
         reports.push_back({state.report_folder, result_file_name("", state, extension), {}, true});
     }
     return reports;
-}
-
-void remove_assembly_reports(const Files& files, const CommonState& state) {
-    for (const OutdatedFiles& report : assembly_reports(state)) {
-        files.remove(report.folder, report.pattern);
-    }
 }
 
 }  // namespace tirn::bracing

@@ -37,8 +37,9 @@ public:
     /// Writes the sizes file, and gives the totals that the building file keeps.
     AssemblyBlocks write_sizes(const ColumnIndex& index) const;
 
-    /// Deletes them all. Without a readable index the column files stay, to be replaced.
-    void remove_all() const;
+    /// All of them, to go with the assembly that they hold. Without a readable index the column
+    /// files stay, to be replaced.
+    std::vector<OutdatedFiles> all() const;
 
 private:
     std::string path(std::string_view extension) const;
@@ -50,8 +51,5 @@ private:
 /// The column forces, foundation loads and designs in the report folder, which go with the assembly
 /// that they tell of. No calculation reads them.
 std::vector<OutdatedFiles> assembly_reports(const CommonState& state);
-
-/// Deletes them.
-void remove_assembly_reports(const Files& files, const CommonState& state);
 
 }  // namespace tirn::bracing

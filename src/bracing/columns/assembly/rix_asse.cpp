@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "bracing/building/building_file.hpp"
@@ -51,10 +52,13 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
 
     const ColumnFiles files(machine.files, state);
     if (building.assembly_blocks.sizes_file != 0) {
+        // The older assembly and its reports go with the building file that voids them.
         building.assembly_blocks = {};
-        write_building_file(machine.files, building_path(state), building);
-        files.remove_all();
-        remove_assembly_reports(machine.files, state);
+        auto voided = files.all();
+        std::ranges::move(assembly_reports(state), std::back_inserter(voided));
+        machine.files.write_together(
+            state.data_folder,
+            {building_file_content(state.job_name, building, TrailerLayout::one_line)}, voided);
     }
     auto columns = assemble_columns(*archives, report, state.print_options.archived_forces);
     for (const auto& [number, column] : columns) {

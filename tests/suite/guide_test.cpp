@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <utility>
 
+#include "support/plane_section.hpp"
 #include "support/report_tables.hpp"
 #include "support/work_folder.hpp"
 
@@ -99,6 +103,49 @@ double printed(const std::string& report, const std::string& pattern) {
     return std::stod(match[1]);
 }
 
+/// The forces (N [kg], M [kgm]) of the combination rows under the first line with `heading` and
+/// the titles of its columns in a column design: items `axial` and `moment` of each row, whose
+/// number is item 0. The rows end at the first line that is not one.
+std::vector<std::pair<double, double>> column_rows(const std::string& report,
+                                                   const std::string& heading, int axial,
+                                                   int moment) {
+    std::vector<std::pair<double, double>> rows;
+    const auto start = report.find(heading);
+    if (start == std::string::npos) {
+        ADD_FAILURE() << "the report has no " << heading;
+        return rows;
+    }
+    std::istringstream lines(report.substr(start));
+    std::string line;
+    std::getline(lines, line);  // the heading
+    std::getline(lines, line);  // the titles of the columns
+    while (std::getline(lines, line) && std::regex_search(line, std::regex(R"(^ +\d+ +[-+])"))) {
+        std::istringstream items(line);
+        std::vector<std::string> item{std::istream_iterator<std::string>(items), {}};
+        rows.emplace_back(std::stod(item.at(axial)), std::stod(item.at(moment)));
+    }
+    return rows;
+}
+
+/// Whether an area of steel on each face keeps every row within the allowable stresses, to the
+/// precision of the printed forces, while a hundredth of a cmq less does not.
+void expect_least_steel(PlaneSection section, const std::vector<std::pair<double, double>>& rows,
+                        double allowable_concrete, double allowable_steel) {
+    ASSERT_FALSE(rows.empty());
+    const auto usage = [&](double steel) {
+        section.steel = steel;
+        double most = 0;
+        for (const auto& [axial, moment] : rows) {
+            most =
+                std::max(most, section.usage(axial, moment, allowable_concrete, allowable_steel));
+        }
+        return most;
+    };
+    const double area = section.steel;
+    EXPECT_LE(usage(area), 1 + 1e-4) << area << " cmq";
+    EXPECT_GT(usage(area - 0.01), 1) << area << " cmq";
+}
+
 class Guide : public ::testing::Test {
 protected:
     /// Runs a session of the guide, which must end by K10 with nothing to complain about.
@@ -116,10 +163,11 @@ protected:
 TEST_F(Guide, ThePortalGivesWhatItPromises) {
     const std::string text = chapter(guide, "## Un telaio");
     follow("TIRNGOGO", keys_of_tables(text));
-    const auto promised = figures(
-        text,
-        R"(reazioni verticali di (\d+) e (\d+) kg e, in campata, (\d+) kgm con ([\d.]+) cmq)");
-    ASSERT_EQ(promised.size(), 4U);
+    const auto promised =
+        figures(text, R"(reazioni verticali di (\d+) e (\d+) kg, in campata (\d+) )"
+                      R"(kgm con ([\d.]+) cmq di armatura e,\s+in testa al )"
+                      R"(pilastro di destra \(nodo (\d+)\), ([\d.]+) cmq per lato)");
+    ASSERT_EQ(promised.size(), 6U);
     const auto report = folder.read("relazioni/TIRN0101.CAL");
 
     const auto reactions = table_rows(report, 1, "Ry  [kg]");
@@ -132,6 +180,23 @@ TEST_F(Guide, ThePortalGivesWhatItPromises) {
     ASSERT_EQ(span.size(), 1U);
     EXPECT_EQ(span[0][1], std::stod(promised[2]));
     EXPECT_EQ(span[0][3], std::stod(promised[3]));
+    // The beam, 30 x 60 with 3 cm of cover, by the cracked section with its tension bars alone:
+    // the printed tenth of a cmq is the first that keeps the steel within 2600 kg/cmq.
+    const auto steel_stress = [moment = 100 * span[0][1]](double steel) {
+        constexpr double width = 30, depth = 57, n = 15;
+        const double x = n * steel / width * (std::sqrt(1 + 2 * width * depth / (n * steel)) - 1);
+        return moment / (steel * (depth - x / 3));
+    };
+    EXPECT_LE(steel_stress(span[0][3]), 2600);
+    EXPECT_GT(steel_stress(span[0][3] - 0.1), 2600);
+
+    const std::string node = "sezione relativa al nodo n. +" + promised[4] + " : Af=Af'= +";
+    const double column = printed(report, node + "([\\d.]+)");
+    EXPECT_EQ(column, std::stod(promised[5]));
+    // The column is 30 x 40 (profile 2), with 3 cm of cover; rows: condition, M, N.
+    expect_least_steel({.width = 30, .depth = 40, .cover = 3, .steel = column, .n = 15},
+                       column_rows(report, "sezione relativa al nodo n.   " + promised[4], 2, 1),
+                       85, 2600);
 }
 
 TEST_F(Guide, TheBeamGivesWhatItPromises) {
@@ -167,13 +232,17 @@ TEST_F(Guide, TheTSectionIsAskedAndPrintedAsItSays) {
     follow("VEX-RADU", keys_of_tables(text));
     const auto promised = figures(text, R"(l'inerzia della sezione a T,\s+(\d+) cm)");
     ASSERT_EQ(promised.size(), 1U);
+    const auto sizes = figures(text, R"(ogni campata riporta `([\d. ]+)`)");
+    ASSERT_EQ(sizes.size(), 1U);
+    const std::string report = folder.read("dati/VEX-0003.REL");
     // span, length, b, B, s, H, inertia, g, q
-    const auto spans = table_rows(folder.read("dati/VEX-0003.REL"), 9);
+    const auto spans = table_rows(report, 9);
     ASSERT_EQ(spans.size(), 2U);
     for (const Row& span : spans) {
         EXPECT_EQ(Row(span.begin() + 2, span.begin() + 6), (Row{10, 50, 4, 24}));
         EXPECT_EQ(span[6], std::stod(promised[0]));
     }
+    EXPECT_THAT(report, ::testing::HasSubstr(sizes[0] + "    " + promised[0]));
     // A flange of 50 x 4 over a web of 10 x 20: centroid 8 cm below the top.
     const double inertia =
         50 * 4 * 4 * 4 / 12.0 + 200 * 6 * 6 + 10 * 20 * 20 * 20 / 12.0 + 200 * 6 * 6;
@@ -197,9 +266,26 @@ TEST_F(Guide, TheBuildingGivesWhatItPromises) {
 
     const auto wall = figures(text, R"(il setto richiede al piede ([\d.]+) cmq)");
     ASSERT_EQ(wall.size(), 1U);
-    EXPECT_EQ(printed(folder.read("relazioni/CASA.ARM"),
-                      R"(pilastro +13 [\s\S]*?ordine 1 :.*Afy'= *([\d.]+))"),
-              std::stod(wall[0]));
+    const double steel = printed(folder.read("relazioni/CASA.ARM"),
+                                 R"(pilastro +13 [\s\S]*?ordine 1 :.*Afy'= *([\d.]+))");
+    EXPECT_EQ(steel, std::stod(wall[0]));
+    // The wall is 200 x 20; Afy' takes My', with the 200 cm in its plane. Rows: condition, N, Mx',
+    // state, xc, sc, sf, My'.
+    const std::string checks = folder.read("relazioni/CASA.VER");
+    const auto foot = checks.find("sezione di piede", checks.find("Pilastro 13 ordine 1 "));
+    ASSERT_NE(foot, std::string::npos);
+    expect_least_steel({.width = 20, .depth = 200, .cover = 3, .steel = steel, .n = 15},
+                       column_rows(checks.substr(foot), "sezione di piede", 1, 7), 85, 2600);
+
+    // The masses typed at the seismic forces are those of the two lists of masses.
+    const auto floors = table_rows(folder.read("relazioni/CASA.RFS"), 5);
+    ASSERT_EQ(floors.size(), 3U);
+    for (const Row& floor : floors) {  // number, height, mass [t], coefficient, force [t]
+        const std::string list = floor[0] == 3 ? "PESI0002" : "PESI0001";
+        const Row masses =
+            table_rows(folder.read("relazioni/" + list + ".REL"), 3, "Risultante").at(0);
+        EXPECT_NEAR(1000 * floor[2], masses[2], 0.5) << "floor " << floor[0];
+    }
 }
 
 }  // namespace

@@ -176,8 +176,17 @@ TEST_F(Guide, ThePortalGivesWhatItPromises) {
     EXPECT_EQ(reactions[1][0], std::stod(promised[1]));
     EXPECT_EQ(reactions[0][0] + reactions[1][0], 3000 * 6);  // the beam's whole load
 
+    // The beam's forces: condition, Mi, Mj, Ti, Tj, Ni, Nj, xMmax, Mmax. Under 3000 kg/m its
+    // greatest moment is where the shear vanishes, Ti / q from i, and is Ti^2 / 2q - Mi (to the
+    // rounding of the printed Ti and Mi).
+    const auto beam = table_rows(report, 9);
+    ASSERT_EQ(beam.size(), 1U);
+    EXPECT_NEAR(beam[0][7], beam[0][3] / 3000, 0.005);
+    EXPECT_NEAR(beam[0][8], beam[0][3] * beam[0][3] / (2 * 3000) - beam[0][1], 2);
+
     const auto span = table_rows(report, 7, "Campata");  // M(-) M(+) Afs Afi xc sc sf
     ASSERT_EQ(span.size(), 1U);
+    EXPECT_EQ(span[0][1], beam[0][8]);
     EXPECT_EQ(span[0][1], std::stod(promised[2]));
     EXPECT_EQ(span[0][3], std::stod(promised[3]));
     // The beam, 30 x 60 with 3 cm of cover, by the cracked section with its tension bars alone:

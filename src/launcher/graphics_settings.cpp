@@ -80,11 +80,23 @@ bool calibrate_proportions(Launcher& launcher) {
         "Inserisci il secondo parametro (Dimensione X in mm.) ", is_positive);
 
     VideoTable& table = launcher.state.video_table;
+    const int earlier_width = table.modes[table.active].print_width_mm;
     table.modes[table.active] = mode;
     const PaperSize size = hard_copy_size(launcher.state, mode.screen_mode);
-    if (size.width > largest_hard_copy.width || size.height > largest_hard_copy.height) {
+    const bool is_too_large =
+        size.width > largest_hard_copy.width || size.height > largest_hard_copy.height;
+    if (is_too_large) {
         dialog.lines({"", "ATTENZIONE : la pagina non contiene grafici di questa misura : verranno",
                       "ridotti, e le loro scale non varranno piu'"});
+    }
+    // The captions of stored pictures were worked out for the width they were drawn for.
+    const bool is_other_width = mode.print_width_mm != earlier_width;
+    if (is_other_width) {
+        dialog.lines(
+            {"", "ATTENZIONE : i grafici gia' registrati hanno le scale della vecchia misura :",
+             "ripeti il calcolo delle strutture prima di stamparli"});
+    }
+    if (is_too_large || is_other_width) {
         dialog.wait_any_key();
     }
     return true;

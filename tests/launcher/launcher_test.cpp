@@ -37,7 +37,7 @@ TEST_F(LauncherTest, EveryItemOfTheEditorReachesTheFile) {
     const std::string calibration =
         "6 "
         "0\n-1\n1.001\n"
-        "0\n-5\n175\n";
+        "0\n-5\n175\n ";
     EXPECT_EQ(start("8" + folders + colours + mode + routings + delay + calibration + "8 0S2"),
               Program::rix_auto);
 
@@ -58,7 +58,7 @@ TEST_F(LauncherTest, EveryItemOfTheEditorReachesTheFile) {
 }
 
 TEST_F(LauncherTest, ACalibrationThatThePageCannotHoldIsToldAtOnce) {
-    EXPECT_EQ(start("86 1\n200\n"
+    EXPECT_EQ(start("86 1\n200\n "
                     "6 0.5\n180\n "
                     "6 1\n201\n "
                     "0N0"),
@@ -70,6 +70,19 @@ TEST_F(LauncherTest, ACalibrationThatThePageCannotHoldIsToldAtOnce) {
     EXPECT_GT(transcript().rfind(warning), transcript().find("201"));
     EXPECT_EQ(transcript().find(warning, first + 1), transcript().rfind(warning));
     EXPECT_EQ(state.graphics().print_width_mm, 201);
+}
+
+TEST_F(LauncherTest, ANewWidthSaysThatStoredPicturesKeepTheScalesTheyWereDrawnTo) {
+    // From the shipped 180 mm to 200, then 200 again: only the change is told, and waited for.
+    EXPECT_EQ(start("86 1\n200\n "
+                    "6 1\n200\n"
+                    "0N0"),
+              Program::none);
+    const std::string warning = "i grafici gia' registrati hanno le scale della vecchia misura";
+    const auto first = transcript().find(warning);
+    EXPECT_GT(first, transcript().find("200"));
+    EXPECT_EQ(first, transcript().rfind(warning));
+    EXPECT_EQ(state.graphics().print_width_mm, 200);
 }
 
 TEST_F(LauncherTest, ChangesNeedNotBePermanent) {

@@ -297,5 +297,20 @@ TEST_F(Guide, TheBuildingGivesWhatItPromises) {
     }
 }
 
+TEST_F(Guide, AFileOfKeysCalculatesTheTwoFrames) {
+    const std::string text = chapter(guide, "## File di tasti");
+    const auto command = figures(text, R"(printf '([^']*)' \| ./run)");
+    ASSERT_EQ(command.size(), 1U);
+    const std::string keys = std::regex_replace(command[0], std::regex(R"(\\n)"), "\n");
+    folder.add_examples();
+    follow("TIRNGOGO", keys);
+    for (const char* report : {"relazioni/TIRN0001.CAL", "relazioni/TIRN0002.CAL"}) {
+        EXPECT_THAT(folder.read(report), ::testing::HasSubstr("Reazioni vincolari")) << report;
+    }
+    EXPECT_FALSE(folder.has("relazioni/TIRN0003.CAL"));
+    // Keys that end before K10 give 2.
+    EXPECT_EQ(folder.run("TIRNGOGO", keys.substr(0, keys.size() - 1)).status, 2);
+}
+
 }  // namespace
 }  // namespace tirn::testing

@@ -90,8 +90,7 @@ protected:
 
     void expect_the_printer_to_get_the_same_results() const {
         const auto foundations = table_rows(folder.read("relazioni/CASA.FON"), 4);
-        const std::string files =
-            "cksum relazioni/CASA.ASS relazioni/CASA.R* relazioni/*.CAL relazioni/T0002*";
+        const std::string files = "cksum relazioni/CASA.R* relazioni/*.CAL relazioni/T0002*";
         const std::string before = folder.shell(files).transcript;
         folder.route(1, 1);
         // A blank answers each request to prepare the printer.
@@ -116,7 +115,7 @@ protected:
         EXPECT_EQ(folder.shell(files).transcript, before);
         // A new assembly, and then a new distribution, leave no report of the older assembly.
         EXPECT_THAT(folder.files().list("relazioni", "CASA.*"),
-                    ::testing::ElementsAre("CASA.ASS", "CASA.RFS", "CASA.RIP"));
+                    ::testing::ElementsAre("CASA.RFS", "CASA.RIP"));
     }
 
     WorkFolder folder;

@@ -190,4 +190,10 @@ std::vector<OutdatedFiles> assembly_reports(const CommonState& state) {
     return reports;
 }
 
+std::vector<OutdatedFiles> voided_assembly_reports(const CommonState& state) {
+    std::vector<OutdatedFiles> reports = assembly_reports(state);
+    reports.push_back({state.report_folder, result_file_name("", state, "ASS"), {}, true});
+    return reports;
+}
+
 }  // namespace tirn::bracing

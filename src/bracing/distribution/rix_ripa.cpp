@@ -70,13 +70,14 @@ void DistributionRun::run() {
     }
 
     // The shares void the assembly. The floor forces, the building that says so and the deletion
-    // of the assembly's reports are one step: a kill leaves the old distribution or the new one.
+    // of the assembly's reports, its own among them, are one step: a kill leaves the old
+    // distribution or the new one.
     building.assembly_blocks = {};
     building.distribution_done = true;
     auto contents = element_share_files(elements_, *distribution);
     contents.push_back(
         building_file_content(state_.job_name, building, TrailerLayout::three_lines));
-    machine_.files.write_together(state_.data_folder, contents, assembly_reports(state_));
+    machine_.files.write_together(state_.data_folder, contents, voided_assembly_reports(state_));
 }
 
 void DistributionRun::report_error(const std::string& message) {

@@ -338,8 +338,7 @@ TEST_F(BuildingColumns, ANewDistributionTakesAwayTheReportsOfTheOlderAssembly) {
     EXPECT_EQ(test.machine.files.list("relazioni", "CASA.*"), reports);
 
     EXPECT_EQ(rix_ripa(test.machine, state, frame), Program::rix_auto);
-    EXPECT_THAT(test.machine.files.list("relazioni", "CASA.*"),
-                ::testing::ElementsAre("CASA.ASS", "CASA.RIP"));
+    EXPECT_THAT(test.machine.files.list("relazioni", "CASA.*"), ::testing::ElementsAre("CASA.RIP"));
 }
 
 TEST_F(BuildingColumns, ADamagedColumnFileIsNamedAndANewAssemblyReplacesIt) {

@@ -293,6 +293,16 @@ TEST_P(MemberKinds, AMemberEnteredFromItsOtherEndIsTheSameMember) {
         expect_same(back.member(3).forces, {mj, -tj, -nj, mi, -ti, -ni});
         EXPECT_NEAR(back.member(3).peak.x, there.span(3).length() - there.member(3).peak.x, 1e-5);
         EXPECT_NEAR(back.member(3).peak.moment, -there.member(3).peak.moment, 0.01);
+        // The soil pressures follow the member's axes: entered the other way, they change sign.
+        const SoilPressures ahead = there.member(3).pressures, behind = back.member(3).pressures;
+        if (code == winkler) {
+            EXPECT_GT(std::abs(ahead.normal_i) + std::abs(ahead.normal_j), 0.01);
+            EXPECT_GT(std::abs(ahead.tangential_i) + std::abs(ahead.tangential_j), 1e-4);
+        }
+        EXPECT_NEAR(behind.normal_i, -ahead.normal_j, 1e-9);
+        EXPECT_NEAR(behind.tangential_i, -ahead.tangential_j, 1e-9);
+        EXPECT_NEAR(behind.normal_j, -ahead.normal_i, 1e-9);
+        EXPECT_NEAR(behind.tangential_j, -ahead.tangential_i, 1e-9);
     }
 }
 

@@ -51,7 +51,7 @@ private:
 /// The column forces, foundation loads and designs in the report folder, which go with the assembly
 /// that they tell of. No calculation reads them.
 std::vector<OutdatedFiles> assembly_reports(const CommonState& state);
-/// What a new distribution leaves untrue: those reports and the assembly's own.
+/// What voids the assembly leaves untrue: those reports and the assembly's own.
 std::vector<OutdatedFiles> voided_assembly_reports(const CommonState& state);
 
 }  // namespace tirn::bracing

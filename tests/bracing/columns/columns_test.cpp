@@ -341,6 +341,18 @@ TEST_F(BuildingColumns, ANewDistributionTakesAwayTheReportsOfTheOlderAssembly) {
     EXPECT_THAT(test.machine.files.list("relazioni", "CASA.*"), ::testing::ElementsAre("CASA.RIP"));
 }
 
+TEST_F(BuildingColumns, ANewAssemblySentToThePrinterLeavesNoReportOfTheOlder) {
+    add_frame(0, {rectangle(30, 40)});
+    assemble();
+    // On disk the new report takes the older one's place.
+    EXPECT_EQ(assemble(), Program::rix_pila);
+    EXPECT_THAT(report("ASS"), HasSubstr("Assemblaggio"));
+
+    state.print_routing = PrintRouting::printer;
+    EXPECT_EQ(assemble(), Program::rix_pila);
+    EXPECT_THAT(test.machine.files.list("relazioni", "CASA.*"), ::testing::IsEmpty());
+}
+
 TEST_F(BuildingColumns, ADamagedColumnFileIsNamedAndANewAssemblyReplacesIt) {
     add_frame(0, {rectangle(30, 40)});
     assemble();

@@ -52,10 +52,11 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
 
     const ColumnFiles files(machine.files, state);
     if (building.assembly_blocks.sizes_file != 0) {
-        // The older assembly and its reports go with the building file that voids them.
+        // The older assembly and its reports go with the building file that voids them: its own
+        // report too, which a new one sent to the printer would not replace.
         building.assembly_blocks = {};
         auto voided = files.all();
-        std::ranges::move(assembly_reports(state), std::back_inserter(voided));
+        std::ranges::move(voided_assembly_reports(state), std::back_inserter(voided));
         machine.files.write_together(
             state.data_folder,
             {building_file_content(state.job_name, building, TrailerLayout::one_line)}, voided);

@@ -246,6 +246,36 @@ TEST_F(BeamPrograms, DiagramsReachTheExtremesThatTheReportPrints) {
     EXPECT_TRUE(passes(shears.steps, 5, 3587));   // the left end of span 3
 }
 
+TEST_F(BeamPrograms, DiagramsReachTheEndOfASpanOfAnyLength) {
+    // A span propped on the left and fixed on the right: M = -pL^2/8 and T = -5pL/8 at the fixed
+    // end. 2.49 m is no whole number of the short steps that draw the end of a curve.
+    state.video_table.modes[state.video_table.active].print_width_mm = 180;
+    const double length = 2.49;
+    const double load = 1000;
+    Beam beam = with(plain_beam({length}, load, 0),
+                     {BeamOption::moment_diagram, BeamOption::shear_diagram});
+    beam.ends.right = {EndRestraint::fixed};
+    report_of(beam);
+    const auto moments = read_picture_file(machine.files, picture_path(state, DiagramKind::moment));
+    const auto shears = read_picture_file(machine.files, picture_path(state, DiagramKind::shear));
+    ASSERT_THAT(moments.caption, HasSubstr("un segmento = 200 [kgm]"));
+    ASSERT_THAT(shears.caption, HasSubstr("un segmento = 400 [kg]"));
+
+    const int outline = static_cast<int>(read_beam_colours(machine.files, state).outline());
+    const auto passes = [&](const std::vector<PenStep>& steps, double x, double value,
+                            double reach) {
+        const GraphicsRow& mode = state.graphics();
+        return std::any_of(steps.begin(), steps.end(), [&](PenStep step) {
+            return step.colour != outline &&
+                   std::abs(step.to.x - (x + 0.5) / 18 * mode.pixels_x) < 1.5 &&
+                   std::abs(step.to.y - (reach - value) / (2 * reach) * mode.pixels_y) < 1.5;
+        });
+    };
+    EXPECT_TRUE(passes(moments.steps, length, load * length * length / 8, 1000));
+    EXPECT_TRUE(passes(shears.steps, length, -5 * load * length / 8, 2000));
+    EXPECT_TRUE(passes(shears.steps, 0, 3 * load * length / 8, 2000));
+}
+
 TEST_F(BeamPrograms, NoValueMakesADiagramEndless) {
     for (const Beam& beam : {plain_beam({5}, 0, 0), plain_beam({5}, 1e100, 1e100),
                              plain_beam({1e-9}, 100, 100), plain_beam({1e12}, 100, 100)}) {

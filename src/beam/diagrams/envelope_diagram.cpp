@@ -198,7 +198,8 @@ private:
                 kind_ == DiagramKind::moment ? -forces.moment_at(x) : forces.shear_at(x)};
     }
 
-    /// Hatched every 2 mm of print; beyond the last hatch the curve goes on in short steps.
+    /// Hatched every 2 mm of print; beyond the last hatch the curve goes on in short steps, and
+    /// then to the end itself, where a fixed end's moment and every right-end shear lie.
     void draw_curve(const SpanForces& forces) {
         constexpr double end_step = 0.05;  // m
         const double sample_step = lengths_.factor / 5;
@@ -216,7 +217,7 @@ private:
             point = curve_point(forces, hatched + step * end_step);
             pen_.line_to(point);
         }
-        pen_.move_to({start_ + forces.length, point.y});
+        pen_.line_to(curve_point(forces, forces.length));
         pen_.line_to({start_ + forces.length, 0});
     }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "beam/diagrams/picture_files.hpp"
 #include "beam/model/beam_file.hpp"
 #include "beam/programs.hpp"
+#include "beam/strips/strip_design.hpp"
 #include "shared/dialog/job_choice.hpp"
 #include "support/sample_beams.hpp"
 #include "support/test_machine.hpp"
@@ -170,6 +172,34 @@ TEST_F(BeamPrograms, TheDesignSaysWhatItCannotGive) {
     beam.design_params = {};
     EXPECT_THAT(report_of(beam), AllOf(HasSubstr("parametri di progetto non definiti"),
                                        Not(HasSubstr("Afs.")), HasSubstr(stamp)));
+}
+
+TEST_F(BeamPrograms, AStripIsPrintedNoShorterThanItsDesign) {
+    Beam beam = with(plain_beam({4.8, 5.4, 4.2}, 560, 200), {BeamOption::strip_design});
+    beam.set_span_sections(testing::ribbed_section);
+    const std::string text = report_of(beam);
+    int rounded = 0;
+    for (const int span : {1, 2, 3}) {
+        const SpanDesign design = design_span(model, span);
+        const auto block = text.find(" campata n. " + std::to_string(span));
+        ASSERT_NE(block, std::string::npos);
+        for (const auto& [label, section] :
+             {std::pair{"sinistra", design.supports.left}, {"destra", design.supports.right}}) {
+            if (!section.strips || !section.strips->are_determined()) {
+                continue;
+            }
+            const auto row = text.find(label, block);
+            const std::string line = text.substr(row, text.find('\n', row) - row);
+            std::istringstream fields(line.substr(line.size() - 13));
+            double solid = 0;
+            double semi_solid = 0;
+            fields >> solid >> semi_solid;
+            EXPECT_EQ(solid, std::ceil(*section.strips->solid * 100 - 1e-9)) << line;
+            EXPECT_EQ(semi_solid, std::ceil(*section.strips->semi_solid * 100 - 1e-9)) << line;
+            rounded += semi_solid - *section.strips->semi_solid * 100 > 0.5;
+        }
+    }
+    EXPECT_GT(rounded, 0) << "no strip here would have been printed short";
 }
 
 TEST_F(BeamPrograms, TheReportTellsOfASupportThatCanLiftAndOfEveryEndShear) {

@@ -84,7 +84,7 @@ void write_row(TextOutput& report, std::string_view label, const DesignedSection
     const StripLengths strips = section.strips.value_or(StripLengths{});
     for (const std::optional<double>& length : {strips.solid, strips.semi_solid}) {
         if (length) {
-            items.emplace_back(*length * cm_per_m);
+            items.emplace_back(rounded_up(*length * cm_per_m, 0));  // never a strip too short
         }
     }
     report.print_items(row_template(section.strips), items);

@@ -15,6 +15,13 @@ struct PlaneSectionStresses {
     double concrete = 0;     // kg/cmq, the greatest compression
     double compression = 0;  // kg/cmq, the greatest compression of a bar; 0 if none
     double tension = 0;      // kg/cmq, the greatest tension of a bar; 0 if none
+
+    /// Whether none passes its allowable value by `tolerance` or more: stresses are compared in
+    /// whole kg/cmq, so that by default an allowable one may be passed by less than 1.
+    bool are_within(double allowable_concrete, double allowable_steel, double tolerance = 1) const {
+        return concrete < allowable_concrete + tolerance &&
+               compression < allowable_steel + tolerance && tension < allowable_steel + tolerance;
+    }
 };
 
 struct PlaneSection {
@@ -78,9 +85,7 @@ struct PlaneSection {
     /// Whether no stress passes its allowable value by a whole kg/cmq.
     bool is_admissible(double axial, double moment, double allowable_concrete,
                        double allowable_steel) const {
-        const PlaneSectionStresses found = stresses(axial, moment);
-        return found.concrete < allowable_concrete + 1 && found.compression < allowable_steel + 1 &&
-               found.tension < allowable_steel + 1;
+        return stresses(axial, moment).are_within(allowable_concrete, allowable_steel);
     }
 
 private:

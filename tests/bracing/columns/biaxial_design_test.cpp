@@ -28,12 +28,10 @@ const StoreyCase storey_cases[] = {
 bool storey_holds(const StoreyCase& example, int width, int depth, double steel, double moment,
                   double tolerance) {
     const BendingParams& params = example.params;
-    const auto found = testing::PlaneSection{double(width), double(depth), params.cover, steel,
-                                             params.modular_ratio}
-                           .stresses(example.forces.axial, moment);
-    return found.concrete < params.sigma_c + tolerance &&
-           found.compression < params.sigma_f + tolerance &&
-           found.tension < params.sigma_f + tolerance;
+    return testing::PlaneSection{double(width), double(depth), params.cover, steel,
+                                 params.modular_ratio}
+        .stresses(example.forces.axial, moment)
+        .are_within(params.sigma_c, params.sigma_f, tolerance);
 }
 
 TEST(BiaxialDesign, EachPairOfFacesHoldsItsMomentAndTheStoredAreaIsNeverShort) {

@@ -54,12 +54,9 @@ testing::PlaneSectionStresses found_in_section(const SectionCase& example, doubl
         .stresses(example.forces.axial, example.forces.moment);
 }
 
-/// Stresses are compared in whole kg/cmq, so that the allowable ones may be passed by less than 1.
 bool is_within_limits(const testing::PlaneSectionStresses& stresses,
                       const AllowableStresses& allowable, double tolerance = 1) {
-    return stresses.concrete < allowable.concrete + tolerance &&
-           stresses.compression < allowable.steel + tolerance &&
-           stresses.tension < allowable.steel + tolerance;
+    return stresses.are_within(allowable.concrete, allowable.steel, tolerance);
 }
 
 TEST(ColumnSection, NeitherTheConcreteNorEitherFaceOfBarsIsLeftBeyondItsAllowableStress) {

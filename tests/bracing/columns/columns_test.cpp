@@ -8,16 +8,13 @@
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/job_files.hpp"
 #include "support/frame_builder.hpp"
-#include "support/plane_section.hpp"
+#include "support/printed_area.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn::bracing {
 namespace {
 
-using ::testing::AllOf;
-using ::testing::Ge;
 using ::testing::HasSubstr;
-using ::testing::Le;
 using ::testing::Not;
 
 constexpr SectionShape rectangle(int width, int depth) {
@@ -142,16 +139,8 @@ TEST_F(BuildingColumns, AWallUnderNextToNoAxialForceGetsTheSteelOfItsMoment) {
         ASSERT_NE(found, std::sregex_iterator());
         const std::smatch& row = *found;
         EXPECT_EQ(row[2] == " N nullo ", thrust < 0.5);
-        const double printed = std::stod(row[1]);
-        const testing::PlaneSection section{25, 300, 3, printed, 15};
-        const testing::PlaneSection a_hundredth_less{25, 300, 3, printed - 0.01, 15};
-        EXPECT_TRUE(section.is_admissible(thrust, 25600, 85, 2600));
-        EXPECT_FALSE(a_hundredth_less.is_admissible(thrust, 25600, 85, 2600));
-        const auto at_most = section.stresses(thrust, 25600);
-        const auto at_least = a_hundredth_less.stresses(thrust, 25600);
-        EXPECT_THAT(std::stod(row[4]),
-                    AllOf(Ge(at_most.concrete - 0.01), Le(at_least.concrete + 0.01)));
-        EXPECT_THAT(std::stod(row[5]), AllOf(Ge(at_most.tension - 1), Le(at_least.tension + 1)));
+        testing::expect_least_printed_area({25, 300, 3, std::stod(row[1]), 15}, thrust, 25600, 85,
+                                           2600, std::stod(row[4]), std::stod(row[5]));
         EXPECT_THAT(report("ARM"), HasSubstr(" ordine " + std::to_string(order) +
                                              " : x'= 300 y'=  25 [cm] Afx'=  0.00 Afy'=" +
                                              std::string(6 - row[1].length(), ' ') + row[1].str()));

@@ -15,17 +15,14 @@
 #include "frame/run/scheme/scheme_file.hpp"
 #include "support/frame_builder.hpp"
 #include "support/manager_bench.hpp"
-#include "support/plane_section.hpp"
+#include "support/printed_area.hpp"
 
 namespace tirn::testing {
 namespace {
 
-using ::testing::AllOf;
 using ::testing::AnyOf;
 using ::testing::ElementsAre;
-using ::testing::Ge;
 using ::testing::HasSubstr;
-using ::testing::Le;
 using ::testing::Not;
 
 /// Job 1 calculated with every design and every drawing.
@@ -239,17 +236,8 @@ TEST_F(RunResults, AWallUnderNextToNoAxialForceGetsTheSteelOfItsMoment) {
                 "nodo n. +" + foot + R"( : Af=Af'= *([\d.]+)[^\n]*\n.*\n)" +
                 R"( +1 +\+25600 +\+[01]   ( N nullo | parzial\.) +\+([\d.]+) +\+([\d.]+) +\+(\d+) )")));
         EXPECT_EQ(found[2] == " N nullo ", thrust < 0.5);
-        const double printed = std::stod(found[1]);
-        const PlaneSection section{25, 300, 3, printed, 15};
-        const PlaneSection a_hundredth_less{25, 300, 3, printed - 0.01, 15};
-        EXPECT_TRUE(section.is_admissible(thrust, 25600, 85, 2600));
-        EXPECT_FALSE(a_hundredth_less.is_admissible(thrust, 25600, 85, 2600));
-        // The stresses of the area as designed, which the printed one rounds up.
-        const auto at_most = section.stresses(thrust, 25600);
-        const auto at_least = a_hundredth_less.stresses(thrust, 25600);
-        EXPECT_THAT(std::stod(found[4]),
-                    AllOf(Ge(at_most.concrete - 0.01), Le(at_least.concrete + 0.01)));
-        EXPECT_THAT(std::stod(found[5]), AllOf(Ge(at_most.tension - 1), Le(at_least.tension + 1)));
+        testing::expect_least_printed_area({25, 300, 3, std::stod(found[1]), 15}, thrust, 25600, 85,
+                                           2600, std::stod(found[4]), std::stod(found[5]));
     }
 }
 

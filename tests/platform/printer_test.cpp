@@ -8,6 +8,7 @@
 #include "platform/descriptor.hpp"
 #include "platform/printer/bitmap.hpp"
 #include "platform/text.hpp"
+#include "support/bit_images.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn {
@@ -76,14 +77,7 @@ TEST_F(PrinterTest, AnEscpBitImageIsAsLargeAsItIsAsked) {
     } cases[] = {{{180, 135}, 638, 48}, {{200, 150}, 709, 53}, {{150, 200}, 531, 71}};
     for (const auto& [size, dots_across, bands] : cases) {
         const std::string commands = escp_bit_image(rasterise(machine.screen), size);
-        const std::string band_start{'\x1b', '*', '\x06', static_cast<char>(dots_across % 256),
-                                     static_cast<char>(dots_across / 256)};
-        int found = 0;
-        for (auto at = commands.find(band_start); at != std::string::npos;
-             at = commands.find(band_start, at + 1)) {
-            ++found;
-        }
-        EXPECT_EQ(found, bands) << size.width;
+        EXPECT_EQ(testing::bit_image_bands(commands, dots_across), bands) << size.width;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/bit_images.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn::testing {
@@ -51,14 +52,7 @@ TEST_F(Printing, ABitImageOnAPortIsAsWideAsTheRowOfItsScreenSays) {
 
         const std::string sent = folder.files().read("stampante");
         folder.files().write("stampante", "");
-        const std::string band_start{'\x1b', '*', '\x06', static_cast<char>(dots_across % 256),
-                                     static_cast<char>(dots_across / 256)};
-        int found = 0;
-        for (auto at = sent.find(band_start); at != std::string::npos;
-             at = sent.find(band_start, at + 1)) {
-            ++found;
-        }
-        EXPECT_EQ(found, bands) << width;
+        EXPECT_EQ(bit_image_bands(sent, dots_across), bands) << width;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "launcher/programs.hpp"
 #include "shared/chain/configuration_file.hpp"
 #include "support/test_machine.hpp"
@@ -17,6 +20,15 @@ protected:
         return tirngogo(machine, state);
     }
     Configuration stored() const { return read_configuration(folder.files(), Package::frames); }
+    /// Where the transcript shows `text`, in order.
+    std::vector<std::size_t> places_of(std::string_view text) {
+        std::vector<std::size_t> places;
+        for (auto at = transcript().find(text); at != std::string::npos;
+             at = transcript().find(text, at + 1)) {
+            places.push_back(at);
+        }
+        return places;
+    }
 
     ChainState state;
 };
@@ -64,11 +76,10 @@ TEST_F(LauncherTest, ACalibrationThatThePageCannotHoldIsToldAtOnce) {
                     "0N0"),
               Program::none);
     // 200 mm across is the most; half as high as wide, the second is 270 mm high.
-    const std::string warning = "ATTENZIONE : la pagina non contiene grafici di questa misura";
-    const auto first = transcript().find(warning);
-    EXPECT_GT(first, transcript().find("0.5"));
-    EXPECT_GT(transcript().rfind(warning), transcript().find("201"));
-    EXPECT_EQ(transcript().find(warning, first + 1), transcript().rfind(warning));
+    const auto warnings = places_of("ATTENZIONE : la pagina non contiene grafici di questa misura");
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_GT(warnings[0], transcript().find("0.5"));
+    EXPECT_GT(warnings[1], transcript().find("201"));
     EXPECT_EQ(state.graphics().print_width_mm, 201);
 }
 
@@ -78,10 +89,10 @@ TEST_F(LauncherTest, ANewWidthSaysThatStoredPicturesKeepTheScalesTheyWereDrawnTo
                     "6 1\n200\n"
                     "0N0"),
               Program::none);
-    const std::string warning = "i grafici gia' registrati hanno le scale della vecchia misura";
-    const auto first = transcript().find(warning);
-    EXPECT_GT(first, transcript().find("200"));
-    EXPECT_EQ(first, transcript().rfind(warning));
+    const auto warnings =
+        places_of("i grafici gia' registrati hanno le scale della vecchia misura");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_GT(warnings[0], transcript().find("200"));
     EXPECT_EQ(state.graphics().print_width_mm, 200);
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/results/columns/column_section.hpp"
 #include "frame/run/error_log.hpp"
+#include "shared/text/numbers.hpp"
 
 // What the designs of beams, of columns and of a building's columns all say in the same way.
 
@@ -12,6 +13,11 @@ namespace tirn {
 
 /// Printed in place of the numbers of a section for which there is no design.
 inline constexpr std::string_view undesignable_text = "ATTENZIONE : sezione non progettabile !!!";
+
+/// Steel areas are printed with two decimals, never below what is needed.
+inline double printed_steel_area(double area) {
+    return rounded_up(area, 2);
+}
 
 inline void log_undesignable(ErrorLog& log, const std::string& place) {
     log.append_error_log(std::string(undesignable_text) + " (" + place + ")",

@@ -15,17 +15,12 @@ void print_parameters(TextOutput& report, const BendingParams& params) {
     report.line();
 }
 
-/// Steel areas are printed with two decimals, never below what is needed.
-double printed_area(double area) {
-    return rounded_up(area, 2);
-}
-
 void print_end_design(TextOutput& report, const Configuration& configuration,
                       std::string_view title, const ColumnEndDesign& end) {
     report.print(title);
     report.line("  Afx'=###.##   Afy'=###.##   Ar.min.reg.=###.## [cmq]",
-                printed_area(end.for_mx.steel), printed_area(end.for_my.steel),
-                printed_area(end.for_mx.minimum_steel));
+                printed_steel_area(end.for_mx.steel), printed_steel_area(end.for_my.steel),
+                printed_steel_area(end.for_mx.minimum_steel));
     report.print(configuration.printer_code(PrinterCode::condensed_on));
     report.line(
         " Cond.       N       Mx'     sez.        xc       sc        sf       My'     sez.        xc       sc        sf   scmed.");
@@ -47,14 +42,16 @@ void print_storey_steel(TextOutput& report, int order, const ColumnStorey& store
     const StoreySection section = storey.section;
     if (section.type == SectionType::circular) {
         report.line(" ordine## : D =#### [cm] (sezione circolare)             Amin=###.## [cmq]",
-                    order, section.y_size, printed_area(minimum_storey_steel(storey, params)));
+                    order, section.y_size,
+                    printed_steel_area(minimum_storey_steel(storey, params)));
     } else if (section.type != SectionType::rectangular) {
         report.line(" ordine## : sezione generica", order);
     } else if (storey.steel) {
         report.line(" ordine## : x'=#### y'=#### [cm] Afx'=###.## Afy'=###.## Amin=###.## [cmq]",
-                    order, section.x_size, section.y_size, printed_area(storey.steel->x_faces),
-                    printed_area(storey.steel->y_faces),
-                    printed_area(minimum_storey_steel(storey, params)));
+                    order, section.x_size, section.y_size,
+                    printed_steel_area(storey.steel->x_faces),
+                    printed_steel_area(storey.steel->y_faces),
+                    printed_steel_area(minimum_storey_steel(storey, params)));
     } else {
         report.print(" ordine## : x'=#### y'=#### [cm] ", order, section.x_size, section.y_size);
         report.line(undesignable_text);

@@ -2,7 +2,6 @@
 
 #include "frame/results/design_texts.hpp"
 #include "frame/results/element_labels.hpp"
-#include "shared/text/numbers.hpp"
 
 namespace tirn {
 namespace {
@@ -18,11 +17,6 @@ void print_stress_table(TextOutput& report, const DesignedEnd& end) {
     }
 }
 
-/// Steel areas are printed with two decimals, never below what is needed.
-double printed_column_steel(double area) {
-    return rounded_up(area, 2);
-}
-
 void print_member_end(TextOutput& report, int node, const DesignedEnd& end) {
     report.line();
     report.print("sezione relativa al nodo n. ### : ", node);
@@ -30,8 +24,8 @@ void print_member_end(TextOutput& report, int node, const DesignedEnd& end) {
         report.line(undesignable_text);
         return;
     }
-    report.line("Af=Af'=###.##   Ar.min.reg.=###.## cmq", printed_column_steel(end.design->steel),
-                printed_column_steel(end.design->minimum_steel));
+    report.line("Af=Af'=###.##   Ar.min.reg.=###.## cmq", printed_steel_area(end.design->steel),
+                printed_steel_area(end.design->minimum_steel));
     print_stress_table(report, end);
 }
 
@@ -44,8 +38,8 @@ void print_panel_level(TextOutput& report, const Frame& frame, std::string_view 
         return;
     }
     report.line(R"(Af=Af'=###.## Ar.min.reg.=###.## cmq \        \)",
-                printed_column_steel(end.design->steel),
-                printed_column_steel(end.design->minimum_steel),
+                printed_steel_area(end.design->steel),
+                printed_steel_area(end.design->minimum_steel),
                 level_location(frame, left_node, right_node));
     print_stress_table(report, end);
 }

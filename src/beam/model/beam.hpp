@@ -159,12 +159,6 @@ struct Beam {
     /// span i place i, the right cantilever place N + 1. A missing cantilever carries nothing.
     int place_count() const { return span_count() + 2; }
     int place_of(Side side) const { return side == Side::left ? 0 : span_count() + 1; }
-    const Span& at_place(int place) const {
-        if (place == place_of(Side::left)) {
-            return ends.left.cantilever;
-        }
-        return place == place_of(Side::right) ? ends.right.cantilever : spans[place];
-    }
 
     void set_span_sections(SpanSection section) {
         for (Span& span : spans) {

@@ -63,16 +63,6 @@ LoadCaseSolutions solve_load_cases(const Beam& beam, const BeamSolver& solver) {
     return cases;
 }
 
-/// A quantity of the solutions over every placement.
-template <class Quantity>
-Extremes extremes_over(const LoadCaseSolutions& cases, Quantity quantity) {
-    std::vector<double> live;
-    for (const PatternSolution& solution : cases.live) {
-        live.push_back(quantity(solution));
-    }
-    return extremes_of(quantity(cases.dead), live);
-}
-
 /// Starting from 0, as the design takes them.
 MomentRange range_of(double least, double greatest) {
     MomentRange range{std::min(least, 0.0), std::max(greatest, 0.0)};
@@ -103,9 +93,9 @@ Envelopes envelopes_of(const Beam& beam, const Numbered<PatternSolution>& patter
         }
     }
     for (const int support : beam.supports()) {
-        const auto [least, greatest] = extremes_over(cases, [&](const PatternSolution& solution) {
-            return solution.support_moments[support];
-        });
+        const auto [least, greatest] = extremes_over(
+            cases.dead, cases.live,
+            [&](const PatternSolution& solution) { return solution.support_moments[support]; });
         envelopes.supports.push_back(range_of(least.value, greatest.value));
         widen_scales(envelopes, envelopes.supports[support]);
     }
@@ -145,7 +135,8 @@ Numbered<ReactionEnvelope> reactions_of(const Beam& beam, const BeamSolver& solv
     Numbered<ReactionEnvelope> reactions;
     for (const int j : beam.supports()) {
         const Extremes extremes = extremes_over(
-            cases, [&](const PatternSolution& solution) { return solution.support_reactions[j]; });
+            cases.dead, cases.live,
+            [&](const PatternSolution& solution) { return solution.support_reactions[j]; });
         reactions.push_back({extremes.of_larger_magnitude().value, extremes.least.value, dead[j],
                              live[j], std::max(std::abs(hinged[j]), std::abs(dead[j] + live[j]))});
     }

@@ -38,6 +38,17 @@ struct Extremes {
 /// `live` holds the contribution of each place, by place.
 Extremes extremes_of(double dead, const std::vector<double>& live);
 
+/// A quantity of load cases over every placement: `dead` under the permanent loads, `live` under
+/// the live load of each place alone.
+template <class LoadCase, class Quantity>
+Extremes extremes_over(const LoadCase& dead, const std::vector<LoadCase>& live, Quantity quantity) {
+    std::vector<double> contributions;
+    for (const LoadCase& load_case : live) {
+        contributions.push_back(quantity(load_case));
+    }
+    return extremes_of(quantity(dead), contributions);
+}
+
 /// A span under the permanent loads, and under the live load of each place alone.
 struct SpanLoadCases {
     int place = 0;  // of the span
@@ -48,11 +59,7 @@ struct SpanLoadCases {
 
     template <class Quantity>
     Extremes extremes(Quantity quantity) const {
-        std::vector<double> contributions;
-        for (const SpanForces& forces : live) {
-            contributions.push_back(quantity(forces));
-        }
-        return extremes_of(quantity(dead), contributions);
+        return extremes_over(dead, live, quantity);
     }
 };
 

@@ -55,6 +55,23 @@ double bisect(double from, double to, const Function& f) {
     return (from + to) / 2;
 }
 
+/// Adds to `found` each place where `f` changes sign, sampled in `samples` equal steps from `start`
+/// to `start + reach`.
+template <typename Function>
+void collect_sign_changes(double start, double reach, int samples, const Function& f,
+                          std::vector<double>& found) {
+    double previous = start;
+    bool was_positive = f(start) > 0;
+    for (const int sample : Range{1, samples}) {
+        const double z = start + reach * sample / samples;
+        if (was_positive != (f(z) > 0)) {
+            found.push_back(bisect(previous, z, f));
+            was_positive = !was_positive;
+        }
+        previous = z;
+    }
+}
+
 }  // namespace
 
 WinklerSpan::WinklerSpan(const MemberProperties& member, const MemberEndForces& row)
@@ -129,16 +146,7 @@ std::vector<double> WinklerSpan::zeros_of_shear() const {
     const auto shear = [this](double z) { return fn_winkler_shear(z); };
     std::vector<double> zeros;
     for (const double start : {0.0, end_ - reach}) {
-        double previous = start;
-        bool was_positive = fn_winkler_shear(start) > 0;
-        for (const int sample : Range{1, samples}) {
-            const double z = start + reach * sample / samples;
-            if (was_positive != (fn_winkler_shear(z) > 0)) {
-                zeros.push_back(bisect(previous, z, shear));
-                was_positive = !was_positive;
-            }
-            previous = z;
-        }
+        collect_sign_changes(start, reach, samples, shear, zeros);
     }
     return zeros;
 }
@@ -176,16 +184,7 @@ std::vector<double> WinklerSpan::turns_of_shear(double from, double to) const {
     const int samples = std::max(1, static_cast<int>(std::ceil((to - from) / sample_step)));
     const auto load = [this](double z) { return net_load(z); };
     std::vector<double> turns;
-    double previous = from;
-    bool was_positive = load(from) > 0;
-    for (const int sample : Range{1, samples}) {
-        const double z = from + (to - from) * sample / samples;
-        if (was_positive != (load(z) > 0)) {
-            turns.push_back(bisect(previous, z, load));
-            was_positive = !was_positive;
-        }
-        previous = z;
-    }
+    collect_sign_changes(from, to - from, samples, load, turns);
     return turns;
 }
 

@@ -82,9 +82,8 @@ bool calibrate_proportions(Launcher& launcher) {
     VideoTable& table = launcher.state.video_table;
     const int earlier_width = table.modes[table.active].print_width_mm;
     table.modes[table.active] = mode;
-    const PaperSize size = hard_copy_size(launcher.state, mode.screen_mode);
     const bool is_too_large =
-        size.width > largest_hard_copy.width || size.height > largest_hard_copy.height;
+        hard_copy_reduction(hard_copy_size(launcher.state, mode.screen_mode)) < 1;
     if (is_too_large) {
         dialog.lines({"", "ATTENZIONE : la pagina non contiene grafici di questa misura : verranno",
                       "ridotti, e le loro scale non varranno piu'"});

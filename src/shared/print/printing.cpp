@@ -116,10 +116,14 @@ PaperSize hard_copy_size(const Configuration& configuration, int screen_mode) {
     return {width, width * 1000 / row->aspect_calibrated};
 }
 
+double hard_copy_reduction(PaperSize wanted) {
+    return std::min(
+        {1.0, largest_hard_copy.width / wanted.width, largest_hard_copy.height / wanted.height});
+}
+
 void hard_copy_screen(Machine& machine, const Configuration& configuration) {
     const PaperSize wanted = hard_copy_size(configuration, machine.screen.mode());
-    const double reduction = std::min(
-        {1.0, largest_hard_copy.width / wanted.width, largest_hard_copy.height / wanted.height});
+    const double reduction = hard_copy_reduction(wanted);
     const PaperSize printed{reduction * wanted.width, reduction * wanted.height};
     machine.printer.hard_copy(configuration.printer_device, machine.screen, printed);
     if (reduction < 1) {

@@ -39,6 +39,9 @@ void print_file(Machine& machine, const Configuration& configuration, std::strin
 /// proportion of its calibration, so that the scales of a drawing hold on paper.
 PaperSize hard_copy_size(const Configuration& configuration, int screen_mode);
 
+/// The factor, at most 1, that brings a hard copy `wanted` large within `largest_hard_copy`.
+double hard_copy_reduction(PaperSize wanted);
+
 /// Prints the screen at `hard_copy_size`, or smaller where the page cannot hold that, and then says
 /// that its scales are lost.
 void hard_copy_screen(Machine& machine, const Configuration& configuration);

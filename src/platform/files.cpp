@@ -234,4 +234,16 @@ int Files::remove(std::string_view folder, std::string_view pattern,
     return removed;
 }
 
+void Files::remove(const std::vector<OutdatedFiles>& outdated) const {
+    for (const OutdatedFiles& group : outdated) {
+        try {
+            remove(group.folder, group.pattern, group.spared);
+        } catch (const Error&) {
+            if (!group.may_stay) {
+                throw;
+            }
+        }
+    }
+}
+
 }  // namespace tirn

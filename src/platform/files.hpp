@@ -76,6 +76,8 @@ public:
     /// Deletes what `list` would give, except the names in `spared`, and says how many went.
     int remove(std::string_view folder, std::string_view pattern,
                const std::vector<std::string>& spared = {}) const;
+    /// Deletes the `outdated` files now, with no new data to go in their place.
+    void remove(const std::vector<OutdatedFiles>& outdated) const;
 
     /// The path as the operating system wants it, in the case that its names have on disk.
     std::string native_path(std::string_view path) const;

@@ -101,9 +101,7 @@ void save_building(const Files& files, const Configuration& configuration, std::
 
 void delete_building(const Files& files, const Configuration& configuration,
                      std::string_view name) {
-    for (const OutdatedFiles& group : building_files(configuration, name, {})) {
-        files.remove(group.folder, group.pattern);
-    }
+    files.remove(building_files(configuration, name, {}));
 }
 
 }  // namespace tirn::bracing

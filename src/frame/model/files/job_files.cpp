@@ -7,7 +7,6 @@
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/model/files/record_items.hpp"
 #include "frame/model/files/settings_files.hpp"
-#include "platform/error.hpp"
 #include "platform/text.hpp"
 #include "shared/chain/chain_state.hpp"
 
@@ -193,15 +192,7 @@ void write_frame_file(const Files& files, const Configuration& folders, std::str
 }
 
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name) {
-    for (const OutdatedFiles& group : job_files(folders, job_name)) {
-        try {
-            files.remove(group.folder, group.pattern);
-        } catch (const Error&) {
-            if (!group.may_stay) {
-                throw;
-            }
-        }
-    }
+    files.remove(job_files(folders, job_name));
 }
 
 }  // namespace tirn

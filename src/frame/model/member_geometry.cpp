@@ -1,5 +1,6 @@
 #include "frame/model/member_geometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tirn {
@@ -25,6 +26,20 @@ MemberGeometry member_geometry(const Frame& frame, const Member& member) {
 
 MemberGeometry chord_geometry(const Frame& frame, const Member& member) {
     return member_geometry(frame, {.node_i = member.node_i, .node_j = member.node_j});
+}
+
+bool PanelRises::match(double height) const {
+    constexpr double tolerance = 0.001 - 1e-9;  // m
+    return std::abs(left - height) < tolerance && std::abs(right - height) < tolerance;
+}
+
+std::optional<PanelRises> panel_rises(const Frame& frame, const Panel& panel) {
+    const auto [is, id, js, jd] = panel.corners;
+    if (!std::ranges::all_of(panel.corners.all(),
+                             [&](int node) { return frame.nodes.has(node); })) {
+        return std::nullopt;
+    }
+    return PanelRises{frame.nodes[js].y - frame.nodes[is].y, frame.nodes[jd].y - frame.nodes[id].y};
 }
 
 }  // namespace tirn

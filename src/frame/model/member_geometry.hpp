@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/model/frame.hpp"
 
 namespace tirn {
@@ -17,5 +19,17 @@ MemberGeometry member_geometry(const Frame& frame, const Member& member);
 
 /// That of the line between the two nodes, whatever the ends of the member.
 MemberGeometry chord_geometry(const Frame& frame, const Member& member);
+
+/// How far the nodes of a panel rise [m]: from is to js, and from id to jd.
+struct PanelRises {
+    double left = 0;
+    double right = 0;
+
+    /// Whether both are `height`, to the millimetre to which heights and coordinates are typed.
+    bool match(double height) const;
+};
+
+/// Nothing when a corner node is missing.
+std::optional<PanelRises> panel_rises(const Frame& frame, const Panel& panel);
 
 }  // namespace tirn

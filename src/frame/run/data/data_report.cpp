@@ -1,7 +1,6 @@
 #include "frame/run/data/data_report.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -168,26 +167,17 @@ void print_end_zones(TextOutput& report, const Frame& frame,
     }
 }
 
-/// m. Heights are typed to the millimetre, like the coordinates of the nodes.
-constexpr double height_tolerance = 0.001 - 1e-9;
-
 /// The panel's stiffness follows its own height, which a slip of typing may have set apart from
 /// the nodes that it joins. Its width may be less than its bay on purpose.
 void print_panel_height_check(TextOutput& report, const Frame& frame, int number) {
-    const auto [is, id, js, jd] = frame.panels[number].corners;
-    if (!std::ranges::all_of(frame.panels[number].corners.all(),
-                             [&](int node) { return frame.nodes.has(node); })) {
-        return;
-    }
-    const double left = frame.nodes[js].y - frame.nodes[is].y;
-    const double right = frame.nodes[jd].y - frame.nodes[id].y;
     const double height = frame.panels[number].height;
-    if (std::abs(left - height) < height_tolerance && std::abs(right - height) < height_tolerance) {
+    const auto rises = panel_rises(frame, frame.panels[number]);
+    if (!rises || rises->match(height)) {
         return;
     }
     report.line("ATTENZIONE : pannello n. ### di altezza H =###.### m diversa da quella dei nodi",
                 number, height);
-    report.line("             is-js =+###.### m   id-jd =+###.### m", left, right);
+    report.line("             is-js =+###.### m   id-jd =+###.### m", rises->left, rises->right);
 }
 
 void print_panels(TextOutput& report, const Frame& frame) {

@@ -12,22 +12,23 @@ std::string element_label(const ColumnElement& element) {
 }
 
 struct ArchiveWarning {
-    std::string subject;  // after the column number
+    std::string heading;  // up to the element's label
     std::vector<std::string> advice;
 };
 
 ArchiveWarning warning_of(const ArchiveRemark& remark) {
     using enum ArchiveRemark::Kind;
-    const std::string order = " ordine " + free_form(remark.element.top.floor);
+    const std::string heading = "ATTENZIONE : pilastro " + free_form(remark.element.column) +
+                                " ordine " + free_form(remark.element.top.floor);
     switch (remark.kind) {
         case floors_not_rising:
-            return {order,
+            return {heading,
                     {"numerazione impalcati non strettamente crescente !!!",
                      "tronco scartato - rivedere codici impalcato !!!"}};
         case section_changes:
-            return {order, {"sezione non costante; viene assunta la sezione di base !!!"}};
+            return {heading, {"sezione non costante; viene assunta la sezione di base !!!"}};
         case spans_floors:
-            return {order,
+            return {heading,
                     {"il tronco comprende gli ordini da" + free_form(remark.lowest_order) + "a" +
                          free_form(remark.element.top.floor) +
                          "senza nodo agli impalcati intermedi !!!",
@@ -43,7 +44,7 @@ ArchiveWarning warning_of(const ArchiveRemark& remark) {
 void print_warning(TextOutput& report, const ArchiveRemark& remark) {
     const ColumnElement& element = remark.element;
     const ArchiveWarning warning = warning_of(remark);
-    report.print("ATTENZIONE : pilastro " + free_form(element.column) + warning.subject);
+    report.print(warning.heading);
     if (element.is_panel) {
         report.line(element_label(element));
     } else {
@@ -148,8 +149,7 @@ void log_archive_warnings(ErrorLog& log, const ColumnArchive& archive) {
     for (const ArchiveRemark& remark : archive.remarks) {
         if (remark.is_warning()) {
             const ArchiveWarning warning = warning_of(remark);
-            log.append_error_log("ATTENZIONE : pilastro " + free_form(remark.element.column) +
-                                     warning.subject + element_label(remark.element),
+            log.append_error_log(warning.heading + element_label(remark.element),
                                  warning.advice.front());
         }
     }

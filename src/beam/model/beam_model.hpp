@@ -21,7 +21,7 @@ struct MomentRange {
 
 struct SpanEnvelope {
     MomentRange moment;       // the greatest anywhere; the least at mid-span and inner zero shear
-    BothSides<double> shear;  // of the greatest magnitude over the patterns, with its sign
+    BothSides<double> shear;  // of the greatest magnitude over every placement, with its sign
 };
 
 /// The support moments under the permanent loads alone, and under the live load of each place

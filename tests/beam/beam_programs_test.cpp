@@ -248,6 +248,20 @@ TEST_F(BeamPrograms, DiagramsAreDrawnToTheScalesOfTheirCaptions) {
     const auto scheme = read_scheme_file(machine.files, scheme_path(state));
     EXPECT_TRUE(passes(scheme.steps, 3, 0));
     EXPECT_FALSE(passes(scheme.steps, 2, -2000));
+
+    // Printed 180 mm wide, whatever the configuration says by then; one stored before pictures
+    // kept their paper has none.
+    const DrawnPaper paper = DrawnPaper::of(state.graphics());
+    EXPECT_EQ(paper.print_width_mm, 180);
+    EXPECT_EQ(moments.screen.paper, paper);
+    EXPECT_EQ(shears.screen.paper, paper);
+    const std::string path = picture_path(state, DiagramKind::moment);
+    std::string older = folder.read(path);
+    older.erase(older.rfind("180,"));
+    folder.write(path, older);
+    const auto older_moments = read_picture_file(machine.files, path);
+    EXPECT_EQ(older_moments.steps, moments.steps);
+    EXPECT_EQ(older_moments.screen.paper, std::nullopt);
 }
 
 TEST_F(BeamPrograms, DiagramsReachTheExtremesThatTheReportPrints) {

@@ -29,15 +29,18 @@ void write_picture_file(const Files& files, std::string_view path, const Envelop
     file.record(picture.title);
     file.record(picture.caption);
     write_point_list(file, picture.steps);
+    write_drawn_paper(file, picture.screen.paper);
     files.write_result(path, file.bytes());
 }
 
 EnvelopePicture read_picture_file(const Files& files, std::string_view path) {
     RecordReader file(files, path);
-    return {.screen = read_recorded_screen(file),
-            .title = file.text(),
-            .caption = file.text(),
-            .steps = read_point_list(file, colours)};
+    EnvelopePicture picture{.screen = read_recorded_screen(file),
+                            .title = file.text(),
+                            .caption = file.text(),
+                            .steps = read_point_list(file, colours)};
+    picture.screen.paper = read_drawn_paper(file);
+    return picture;
 }
 
 void write_scheme_file(const Files& files, std::string_view path, const BeamScheme& scheme) {

@@ -62,7 +62,9 @@ void show_diagrams(BeamManager& manager) {
     const int per_screen = manager.diagrams_per_screen;
     const auto draw = [&](int shown) {
         const int above = (shown - 1) * per_screen;
-        set_recorded_screen(manager.dialog.screen(), manager.pictures[above + 1].screen);
+        const RecordedScreen& recorded = manager.pictures[above + 1].screen;
+        set_recorded_screen(manager.dialog.screen(), recorded);
+        manager.printer.set_viewed_paper(recorded.paper);
         for (const int band : Range{1, per_screen}) {
             draw_diagram(manager, manager.pictures[above + band], {band, per_screen});
         }

@@ -24,14 +24,18 @@ void write_frame_picture(const Files& files, std::string_view path, const FrameP
     RecordWriter file;
     file.record(picture.screen.screen_mode, picture.screen.text_rows, picture.title);
     write_point_list(file, picture.steps);
+    write_drawn_paper(file, picture.screen.paper);
     files.write_result(path, file.bytes());
 }
 
 FramePicture read_frame_picture(const Files& files, std::string_view path) {
     RecordReader file(files, path);
-    return {.screen = {.screen_mode = read_screen_mode(file), .text_rows = file.integer()},
-            .title = file.text(),
-            .steps = read_point_list(file, colour_indices)};
+    FramePicture picture{
+        .screen = {.screen_mode = read_screen_mode(file), .text_rows = file.integer()},
+        .title = file.text(),
+        .steps = read_point_list(file, colour_indices)};
+    picture.screen.paper = read_drawn_paper(file);
+    return picture;
 }
 
 int pack_label_code(PictureLabel label) {
@@ -54,6 +58,7 @@ void write_beam_line_picture(const Files& files, std::string_view path,
     for (const PictureLabel label : picture.labels) {
         file.record(pack_label_code(label));
     }
+    write_drawn_paper(file, picture.screen.paper);
     files.write_result(path, file.bytes());
 }
 
@@ -67,6 +72,7 @@ BeamLinePicture read_beam_line_picture(const Files& files, std::string_view path
     for (int left = read_code_count(file); left > 0; --left) {
         picture.labels.push_back(unpack_label_code(file.integer(label_codes)));
     }
+    picture.screen.paper = read_drawn_paper(file);
     return picture;
 }
 

@@ -53,7 +53,11 @@ void ManagerPrinter::print_viewed_picture() {
     const CommonState& state = dialog_.state();
     machine.wait_seconds(state.printer_delay);
     if (state.prints_pictures() || series_mode_ || overrides_routing()) {
-        handle_printer_error(dialog_, [&] { print_picture(machine, state); });
+        std::optional<PaperSize> drawn_for;
+        if (viewed_paper_) {
+            drawn_for = viewed_paper_->size();
+        }
+        handle_printer_error(dialog_, [&] { print_picture(machine, state, drawn_for); });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "shared/dialog/dialog.hpp"
 #include "shared/manager/report_file.hpp"
+#include "shared/picture/picture_records.hpp"
 #include "shared/print/printing.hpp"
 
 namespace tirn {
@@ -37,6 +38,9 @@ public:
 
     /// The wait box, the reference line, the file, the page end and the set-up sequence.
     void print_report(const ReportFile& report);
+    /// Stored pictures print at the size of the paper that they were drawn for, which the view
+    /// names before it draws each screen; nothing for a screen drawn afresh.
+    void set_viewed_paper(std::optional<DrawnPaper> paper) { viewed_paper_ = paper; }
     /// Waits `printer_delay` seconds, then makes the hard copy if pictures may be printed.
     void print_viewed_picture();
 
@@ -47,6 +51,7 @@ private:
     PrinterRules rules_;
     bool printer_active_ = false;
     bool series_mode_ = false;
+    std::optional<DrawnPaper> viewed_paper_;
 };
 
 }  // namespace tirn

@@ -9,6 +9,7 @@ namespace tirn {
 namespace {
 
 constexpr int largest_code = std::numeric_limits<int>::max();
+constexpr Range paper_items{1, 32767};  // as the configuration file allows
 
 }  // namespace
 
@@ -26,6 +27,24 @@ int read_screen_mode(RecordReader& file) {
         file.reject("modo grafico sconosciuto");
     }
     return mode;
+}
+
+PaperSize DrawnPaper::size() const {
+    return {static_cast<double>(print_width_mm), print_width_mm * 1000.0 / aspect_calibrated};
+}
+
+void write_drawn_paper(RecordWriter& file, std::optional<DrawnPaper> paper) {
+    if (paper) {
+        file.record(paper->print_width_mm, paper->aspect_calibrated);
+    }
+}
+
+std::optional<DrawnPaper> read_drawn_paper(RecordReader& file) {
+    if (file.at_end()) {
+        return std::nullopt;
+    }
+    const int width = file.integer(paper_items);
+    return DrawnPaper{width, file.integer(paper_items)};
 }
 
 int read_code_count(RecordReader& file) {

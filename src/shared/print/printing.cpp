@@ -121,8 +121,10 @@ double hard_copy_reduction(PaperSize wanted) {
         {1.0, largest_hard_copy.width / wanted.width, largest_hard_copy.height / wanted.height});
 }
 
-void hard_copy_screen(Machine& machine, const Configuration& configuration) {
-    const PaperSize wanted = hard_copy_size(configuration, machine.screen.mode());
+void hard_copy_screen(Machine& machine, const Configuration& configuration,
+                      std::optional<PaperSize> drawn_for) {
+    const PaperSize wanted =
+        drawn_for.value_or(hard_copy_size(configuration, machine.screen.mode()));
     const double reduction = hard_copy_reduction(wanted);
     const PaperSize printed{reduction * wanted.width, reduction * wanted.height};
     machine.printer.hard_copy(configuration.printer_device, machine.screen, printed);
@@ -134,9 +136,10 @@ void hard_copy_screen(Machine& machine, const Configuration& configuration) {
     }
 }
 
-void print_picture(Machine& machine, const Configuration& configuration) {
+void print_picture(Machine& machine, const Configuration& configuration,
+                   std::optional<PaperSize> drawn_for) {
     send_line(machine, configuration, {PrinterCode::before_hard_copy});
-    hard_copy_screen(machine, configuration);
+    hard_copy_screen(machine, configuration, drawn_for);
     send_page_end(machine, configuration);
     return_to_text(machine, configuration);
 }

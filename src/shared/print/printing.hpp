@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,14 @@ PaperSize hard_copy_size(const Configuration& configuration, int screen_mode);
 /// The factor, at most 1, that brings a hard copy `wanted` large within `largest_hard_copy`.
 double hard_copy_reduction(PaperSize wanted);
 
-/// Prints the screen at `hard_copy_size`, or smaller where the page cannot hold that, and then says
-/// that its scales are lost.
-void hard_copy_screen(Machine& machine, const Configuration& configuration);
+/// Prints the screen at the size of the paper that its picture was drawn for, or without one at
+/// `hard_copy_size`; smaller where the page cannot hold that, and then says that its scales are
+/// lost.
+void hard_copy_screen(Machine& machine, const Configuration& configuration,
+                      std::optional<PaperSize> drawn_for = std::nullopt);
 /// The hard copy on a page of its own, between its control strings.
-void print_picture(Machine& machine, const Configuration& configuration);
+void print_picture(Machine& machine, const Configuration& configuration,
+                   std::optional<PaperSize> drawn_for = std::nullopt);
 
 /// Leaves a finished picture in view, and prints it when pictures go to the printer.
 void end_graphics_page(Machine& machine, const Configuration& configuration);

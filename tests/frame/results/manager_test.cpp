@@ -89,6 +89,54 @@ TEST_F(FrameManagerTest, PictureFilesHoldPackedCodes) {
     const BeamLinePicture read = read_beam_line_picture(machine.files, "temp/P");
     EXPECT_EQ(read.steps, picture.steps);
     EXPECT_EQ(read.labels, picture.labels);
+    EXPECT_EQ(read.screen.paper, std::nullopt);
+}
+
+TEST_F(FrameManagerTest, APictureEndsWithThePaperThatItWasDrawnFor) {
+    const RecordedScreen drawn{12, 30, 80, DrawnPaper{180, 1600}};
+    write_frame_picture(machine.files, "temp/P", {drawn, "a", {}});
+    EXPECT_EQ(folder.read("temp/P"), "12,30,\"a\"\n0\n180,1600\n");
+    EXPECT_EQ(read_frame_picture(machine.files, "temp/P").screen.paper, drawn.paper);
+    EXPECT_EQ(read_frame_picture(machine.files, "temp/P").screen.paper->size(),
+              (PaperSize{180, 112.5}));
+
+    write_beam_line_picture(machine.files, "temp/P", {drawn, "t", "c", {}, {{{3, 9}, 12}}});
+    EXPECT_EQ(folder.read("temp/P"), "12,30,80\n\"t\"\n\"c\"\n0\n1\n9003012\n180,1600\n");
+    const BeamLinePicture line = read_beam_line_picture(machine.files, "temp/P");
+    EXPECT_EQ(line.labels.size(), 1U);
+    EXPECT_EQ(line.screen.paper, drawn.paper);
+
+    for (const char* damaged : {"12,30,\"a\"\n0\n180\n", "12,30,\"a\"\n0\n0,1333\n"}) {
+        folder.write("temp/P", damaged);
+        EXPECT_THROW(read_frame_picture(machine.files, "temp/P"), Error) << damaged;
+    }
+}
+
+TEST_F(FrameManagerTest, AStoredPicturePrintsAtThePaperThatItWasDrawnFor) {
+    // Its strokes are 200 of the 640 pixels across; the page holds 200 mm.
+    const struct {
+        std::optional<DrawnPaper> drawn_for;
+        double stroke;  // mm
+        bool reduced;
+    } cases[] = {
+        {DrawnPaper{180, 1333}, 200 * 180 / 640.0, false},
+        {std::nullopt, 200 * 150 / 640.0, false},  // stored before pictures kept their paper
+        {DrawnPaper{250, 1333}, 200 * 200 / 640.0, true},
+    };
+    state.graphics_routing = GraphicsRouting::printer;
+    state.video_table.modes[state.video_table.active].print_width_mm = 150;
+    for (const auto& [drawn_for, stroke, reduced] : cases) {
+        store_job(1, PictureCounts{1});
+        const std::string path = picture_path(state, frame_moment, 1);
+        write_frame_picture(
+            machine.files, path,
+            {{12, 30, 80, drawn_for}, "momenti", {{{100, 100}, false, 9}, {{300, 100}, true, 9}}});
+        screen_after(" 1\n22s");
+        machine.printer.finish_job();
+        EXPECT_NEAR(folder.printed_page(1).longest_line(true), stroke, 0.3) << stroke;
+        EXPECT_EQ(folder.printed_text().find("le scale indicate non valgono") != std::string::npos,
+                  reduced);
+    }
 }
 
 TEST_F(FrameManagerTest, TheMainMenuTellsWhatTheJobHas) {

@@ -27,6 +27,7 @@ bool show_frame_kind(FrameManager& manager, const FramePictures& pictures,
         const auto first = std::next(pictures.begin(), overlay ? 0 : shown - 1);
         const auto end = overlay ? pictures.end() : std::next(first);
         start_on_scheme(manager, first->second.screen.text_rows);
+        manager.printer.set_viewed_paper(first->second.screen.paper);
         player.write_footer(overlay ? overlay_title : first->second.title);
         for (const auto& [number, picture] : std::ranges::subrange(first, end)) {
             player.replay_frame_picture(picture, number);
@@ -97,7 +98,9 @@ void show_beam_line_pictures(FrameManager& manager) {
             ? screens_by_line(job, layout.diagrams_per_screen < job.beam_line_kinds())
             : screens_by_kind(job, layout.diagrams_per_screen);
     const auto draw = [&](int shown) {
-        set_recorded_screen(manager.machine.screen, screens[shown].front().picture->screen);
+        const RecordedScreen& recorded = screens[shown].front().picture->screen;
+        set_recorded_screen(manager.machine.screen, recorded);
+        manager.printer.set_viewed_paper(recorded.paper);
         for (const auto& [picture, band] : screens[shown]) {
             manager.player().replay_beam_line_picture(*picture, band, layout.mixes_kinds);
         }

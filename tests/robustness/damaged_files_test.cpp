@@ -169,6 +169,112 @@ TEST_P(DamagedFiles, AreNamedOrHarmless) {
     }
 }
 
+// A file whose items no longer fit its layout is refused where it is read, naming the line; no
+// result is made from it, and nothing writes over it.
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const auto end = std::min(bytes.find('\n', start), bytes.size());
+        lines.push_back(bytes.substr(start, end - start + 1));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+    }
+    return bytes;
+}
+
+struct Misfit {
+    const char* name;
+    std::string (*apply)(std::vector<std::string> lines, std::size_t line);
+};
+
+const Misfit misfits[] = {
+    {"an item added",
+     [](std::vector<std::string> lines, std::size_t line) {
+         return joined(lines).replace(joined({lines.begin(), lines.begin() + line}).size() - 1, 0,
+                                      ",7");
+     }},
+    {"a line twice",
+     [](std::vector<std::string> lines, std::size_t line) {
+         lines.insert(lines.begin() + line, lines[line - 1]);
+         return joined(lines);
+     }},
+    {"the header lost",
+     [](std::vector<std::string> lines, std::size_t) {
+         lines.erase(lines.begin());
+         return joined(lines);
+     }},
+};
+
+struct DamagedLayout {
+    std::string path;
+    int line;  // that gains an item, or comes twice; from the end when negative
+    Program launcher;
+    std::string keys;
+    std::string result;  // that is not made, nor written again
+};
+
+// clang-format off
+const std::string beam_series = "N2\n" "61\n2\n2\n" "0";
+const DamagedLayout damaged_layouts[] = {
+    {"dati/TIRN.PRO", 21, Program::tirngogo, frame_series, "relazioni/TIRN0005.CAL"},
+    {"dati/TIRN.PAR", 70, Program::tirngogo, frame_series, "relazioni/TIRN0005.CAL"},
+    {"dati/TIRN.OPZ", 3, Program::tirngogo, frame_series, "relazioni/TIRN0005.CAL"},
+    {"dati/TIRN.COL", 4, Program::tirngogo, frame_series, "relazioni/TIRN0005.CAL"},
+    {"dati/TIRN0005", -5, Program::tirngogo, frame_series, "relazioni/TIRN0005.CAL"},
+    {"dati/TIRN0005.FOR", 2, Program::tirngogo, frame_series, "relazioni/TIRN0005.CAL"},
+    {"TIRN.SIS", 2, Program::tirngogo, frame_series, "relazioni/TIRN0005.CAL"},
+    {"dati/TIRN0001.FOR", 2, Program::tirngogo, building + "33\n" + from_building,
+     "dati/TIRN0002.FOR"},
+    {"dati/TIRN0001.PIL", 2, Program::tirngogo,
+     building + "9" "11" + column_reports + from_building, "dati/CASA.EP"},
+    {"dati/VEX-0001", 13, Program::vex_radu, beam_series, "dati/VEX-0001.REL"},
+    {"dati/VEXARI.PAR", 10, Program::vex_radu, beam_series, "dati/VEX-0001.REL"},
+    {"dati/VEXARI.COL", 4, Program::vex_radu, beam_series, "dati/VEX-0001.DMA"},
+    {"VEXARI.SIS", 2, Program::vex_radu, beam_series, "dati/VEX-0001.REL"},
+};
+// clang-format on
+
+void drive_misfit(const Office& office, const DamagedLayout& file, const Misfit& misfit) {
+    const auto lines = lines_of(office.files().read(file.path));
+    const auto line =
+        static_cast<std::size_t>(file.line > 0 ? file.line : std::ssize(lines) + 1 + file.line);
+    const std::string damaged = misfit.apply(lines, line);
+    office.files().write(file.path, damaged);
+    const Outcome outcome = office.visit({file.launcher, file.keys});
+
+    std::string told = outcome.transcript + outcome.complaint;
+    if (office.files().exists("dati/ERROR.TXT")) {
+        told += office.files().read("dati/ERROR.TXT");
+    }
+    const std::string name = file.path.substr(file.path.find('/') + 1);
+    require(told.find(name + ", riga ") != told.npos ||
+                told.find(name + ", dopo la riga ") != told.npos,
+            "the refusal does not name the file and its line", outcome);
+    require(told.find("inerzia non positiva") == told.npos, "a shifted value was taken", outcome);
+    require(std::ranges::count(office.changed_files(), file.result) == 0,
+            file.result + " was made from the damaged file", outcome);
+    require(office.files().read(file.path) == damaged, "the damaged file was written over",
+            outcome);
+}
+
+TEST(DamagedLayouts, AreRefusedWithTheLineAndLeftAsTheyAre) {
+    const Office& office = Office::get();
+    for (const DamagedLayout& file : damaged_layouts) {
+        for (const Misfit& misfit : misfits) {
+            office.trial(file.path + " with " + misfit.name,
+                         [&] { drive_misfit(office, file, misfit); });
+        }
+    }
+}
+
 void PrintTo(const Tour& tour, std::ostream* stream) {
     *stream << tour.name;
 }

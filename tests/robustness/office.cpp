@@ -79,7 +79,7 @@ void store_frames(const WorkFolder& folder) {
     bracing::write_building_file(folder.files(), "dati/CASA.RIX", building);
     folder.write("dati/TELO0001.MAT", "1,8,0,9,5,2,1\n0\n0\n9E5\n-4E5\n3E5\n");
     folder.write("dati/GENE0001.MAT", "1,0,0,0,0,2,2\n0\n0\n9E5\n-4E5\n3E5\n");
-    folder.write("dati/TIRN.OPZ", "1\n1\n1\n1\n1\n1\n");
+    folder.write("dati/TIRN.OPZ", "6\n1\n1\n1\n1\n1\n1\n");  // every print
 }
 
 void store_beams(const WorkFolder& folder) {

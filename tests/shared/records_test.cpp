@@ -24,7 +24,8 @@ TEST(Records, ReadsWhatAnOldInstallationHolds) {
     EXPECT_EQ(reader.integer(), 7);
     reader.end_record();
     EXPECT_EQ(reader.text(), "bare text");
-    EXPECT_THAT([&] { reader.real(); }, ThrowsMessage<Error>("file incompleto : old"));
+    EXPECT_THAT([&] { reader.real(); },
+                ThrowsMessage<Error>("file incompleto : old, dopo la riga 4"));
 }
 
 TEST(Records, WhatIsWrittenReadsBack) {
@@ -58,6 +59,68 @@ TEST(Records, ADamagedItemNamesFileAndLine) {
             ThrowsMessage<Error>(HasSubstr("BAD, riga 2")))
             << item;
     }
+}
+
+/// Two records, "title",2 and 0.5,7, read as a reader of that layout does.
+void read_two_records(RecordReader& reader) {
+    reader.text();
+    reader.integer();
+    reader.end_record();
+    reader.real();
+    reader.integer();
+    reader.end_record();
+    reader.end_file();
+}
+
+TEST(Records, ALineByLineFileHoldsItsRecordsWhateverItsLineEnds) {
+    const WorkFolder folder;
+    for (const std::string ending : {"\n", "\r\n", "\r"}) {
+        const std::string sound = "\"title\",2" + ending + " .5 , 7 ,  " + ending;
+        for (const std::string& tail :
+             {std::string(), "\x1a" + ending, ending + ending, ending + "\x1a"}) {
+            folder.write("GOOD", sound + tail);
+            RecordReader reader(folder.files(), "GOOD", Layout::line_by_line);
+            EXPECT_NO_THROW(read_two_records(reader)) << tail;
+        }
+    }
+}
+
+TEST(Records, ALineByLineFileIsRefusedWhereItsItemsDoNotFit) {
+    const WorkFolder folder;
+    const struct {
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {"\"title\",2,9\n.5,7\n", "riga 1 (dati in eccesso)"},
+        {"\"title\"\n2\n.5,7\n", "riga 1 (dati mancanti)"},
+        {"\"title\",2\r.5,7,8\r", "riga 2 (dati in eccesso)"},
+        {"\"title\",2\r\n.5,7\r\n.5,7\r\n", "riga 3 (dati in eccesso dopo l'ultimo record)"},
+        {"\"title\",2\n", "file incompleto : BAD, dopo la riga 1"},
+    };
+    for (const auto& [text, fault] : cases) {
+        folder.write("BAD", text);
+        RecordReader reader(folder.files(), "BAD", Layout::line_by_line);
+        EXPECT_THAT([&] { read_two_records(reader); }, ThrowsMessage<Error>(HasSubstr(fault)))
+            << text;
+    }
+}
+
+TEST(Records, AStreamIsRefusedWithItemsLeftOver) {
+    const WorkFolder folder;
+    const auto read_four_items = [&] {
+        RecordReader reader(folder.files(), "SPREAD");
+        reader.text();
+        reader.integer();
+        reader.real();
+        reader.integer();
+        reader.end_file();
+    };
+    folder.write("SPREAD", "\"title\"\n2,.5\n7\n");
+    EXPECT_NO_THROW(read_four_items());
+
+    folder.write("SPREAD", "\"title\"\n2,.5\n7,\n8\n");
+    EXPECT_THAT(read_four_items,
+                ThrowsMessage<Error>(HasSubstr("SPREAD, riga 4 (dati in eccesso")));
 }
 
 TEST(ConfigurationFile, IsRefusedWithTheLineAtFault) {

@@ -16,6 +16,7 @@ Choice read_choice(RecordReader& file, Choice last) {
 Span read_span(RecordReader& file, SectionType type) {
     Span span{file.real(), file.real(), file.real(),
               SpanSection{file.real(), file.real(), file.real(), file.real()}};
+    file.end_record();
     if (type == SectionType::generic) {
         span.section = SpanSection::generic(span.section.web_width);
     }
@@ -39,19 +40,22 @@ std::optional<Beam> read_beam_file(const Files& files, std::string_view path) {
     if (!files.exists(path)) {
         return std::nullopt;
     }
-    RecordReader file(files, path);
+    RecordReader file(files, path, Layout::line_by_line);
     Beam beam;
     beam.job_title = file.text();
     beam.spans.resize(file.integer(span_counts));
     beam.inertia_option = read_choice(file, InertiaOption::variable);
     beam.section_type = read_choice(file, SectionType::generic);
+    file.end_record();
     for (const Side side : both_sides) {
         beam.ends[side] = {read_choice(file, EndRestraint::elastic), file.real(), file.real()};
+        file.end_record();
     }
     const auto params = StripParams::values(beam.design_params);
     for (const int k : beam.options.items.numbers()) {
         beam.options.items[k] = file.integer();
         *params[k - 1] = file.real();
+        file.end_record();
     }
     for (Span& span : beam.spans) {
         span = read_span(file, beam.section_type);
@@ -64,6 +68,7 @@ std::optional<Beam> read_beam_file(const Files& files, std::string_view path) {
     }
     beam.design_params.support_steel_pct = file.real();
     beam.design_params.cantilever_steel_pct = file.real();
+    file.end_file();
     return beam;
 }
 

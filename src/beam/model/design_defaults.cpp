@@ -16,6 +16,7 @@ StripParams read_params(RecordReader& file) {
     StripParams params;
     for (double* value : StripParams::values(params)) {
         *value = file.real();
+        file.end_record();
     }
     return params;
 }
@@ -35,15 +36,17 @@ void append_params(std::string& text, const StripParams& params) {
 }  // namespace
 
 BeamDesignDefaults read_beam_design_defaults(const Files& files, std::string_view data_folder) {
-    RecordReader file(files, defaults_path(data_folder));
+    RecordReader file(files, defaults_path(data_folder), Layout::line_by_line);
     BeamDesignDefaults defaults;
     defaults.beam_standard_params = read_params(file);
     for (int& option : defaults.beam_standard_options.items) {
         option = file.integer({-1, 1});
+        file.end_record();
     }
     for (StripParams& series : defaults.beam_param_series) {
         series = read_params(file);
     }
+    file.end_file();
     return defaults;
 }
 

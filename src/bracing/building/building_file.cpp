@@ -57,6 +57,7 @@ bool building_exists(const Files& files, const Configuration& folders, std::stri
     return files.exists(folders.data_folder + building_file_name(name));
 }
 
+// The trailer stands on one line or on three, as the program that wrote it did.
 Building read_building_file(const Files& files, std::string_view path) {
     RecordReader file(files, path);
     Building building;
@@ -74,6 +75,7 @@ Building read_building_file(const Files& files, std::string_view path) {
     building.eccentricity = file.real();
     building.assembly_blocks = {file.integer(), file.integer(), file.integer()};
     building.distribution_done = file.integer() == 1;
+    file.end_file();
     return building;
 }
 

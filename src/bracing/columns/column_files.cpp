@@ -58,11 +58,14 @@ std::optional<StoreySteel> read_design_slot(RecordReader& file) {
 }
 
 BiaxialForces read_forces(RecordReader& file) {
-    return {file.real(), file.real(), file.real()};
+    const BiaxialForces forces{file.real(), file.real(), file.real()};
+    file.end_record();
+    return forces;
 }
 
 ColumnStorey read_storey(RecordReader& file, int load_condition_count) {
     ColumnStorey storey{read_section_value(file), read_design_slot(file), {}, {}};
+    file.end_record();
     while (storey.head.size() < load_condition_count) {
         storey.head.push_back(read_forces(file));
         storey.foot.push_back(read_forces(file));
@@ -81,18 +84,22 @@ std::string ColumnFiles::path(std::string_view extension) const {
 }
 
 ColumnIndex ColumnFiles::read_index() const {
-    RecordReader file(files_, path(index_extension));
+    RecordReader file(files_, path(index_extension), Layout::line_by_line);
     ColumnIndex index;
     index.columns.resize(file.integer(column_lines));
     index.load_condition_count = file.integer({1, max_load_conditions});
     index.assembly_state = static_cast<ColumnProgress>(file.integer(progress_numbers));
+    file.end_record();
     int previous = 0;
     for (ArchivedColumn& listed : index.columns) {
         previous = listed.column = file.integer({previous + 1, column_lines.last});
+        file.end_record();
     }
     for (ArchivedColumn& listed : index.columns) {
         listed.highest_order = file.integer(column_orders);
+        file.end_record();
     }
+    file.end_file();
     return index;
 }
 
@@ -109,7 +116,7 @@ void ColumnFiles::write_index(const ColumnIndex& index) const {
 }
 
 BuildingColumn ColumnFiles::read_column(int number, int load_condition_count) const {
-    RecordReader file(files_, path(std::to_string(number)));
+    RecordReader file(files_, path(std::to_string(number)), Layout::line_by_line);
     BuildingColumn column;
     column.number = number;
     const int top_order = file.integer(column_orders);
@@ -120,9 +127,11 @@ BuildingColumn ColumnFiles::read_column(int number, int load_condition_count) co
     if (!column.angle && column.column_state != ColumnProgress::assembled) {
         file.reject("giacitura non definita");
     }
+    file.end_record();
     while (column.storeys.size() < top_order) {
         column.storeys.push_back(read_storey(file, load_condition_count));
     }
+    file.end_file();
     return column;
 }
 

@@ -82,19 +82,30 @@ DrawingSetup set_up_drawings(const Numbered<PlacedFrame>& frames, const SectionL
 }
 
 DrawingSetup read_drawing_setup(const Files& files, std::string_view path) {
-    RecordReader file(files, path);
+    RecordReader file(files, path, Layout::line_by_line);
     DrawingSetup setup{.plan_box = read_box(file), .scheme_box = read_box(file)};
+    file.end_record();
     for (const int view_index : setup.views.numbers()) {
         auto& [projection, box] = setup.views[view_index];
         projection.side = standard_projection(view_index).side;
-        projection.coefficients = {file.real(), file.real(), file.real(), file.real(), file.real(),
-                                   file.real(), file.real(), file.real(), file.real()};
+        auto& [c1, c2, c3, c4, c5, c6, c7, c8, c9] = projection.coefficients;
+        for (double* coefficient : {&c1, &c2, &c3, &c4, &c5, &c6}) {
+            *coefficient = file.real();
+        }
+        file.end_record();
+        for (double* coefficient : {&c7, &c8, &c9}) {
+            *coefficient = file.real();
+        }
         box = read_box(file);
+        file.end_record();
     }
     setup.frame_list.resize(file.integer(job_numbers));
+    file.end_record();
     for (int& job : setup.frame_list) {
         job = file.integer();
+        file.end_record();
     }
+    file.end_file();
     return setup;
 }
 

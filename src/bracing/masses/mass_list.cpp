@@ -43,13 +43,16 @@ std::string mass_list_name(int number) {
 }
 
 MassList read_mass_list(const Files& files, std::string_view path) {
-    RecordReader file(files, path);
+    RecordReader file(files, path, Layout::line_by_line);
     MassList list;
     list.masses.resize(file.integer(Range{0, max_masses}));
     list.mass_list_text = file.text();
+    file.end_record();
     for (auto& mass : list.masses) {
         mass = {file.text(), {typed_real(file), typed_real(file)}, typed_real(file)};
+        file.end_record();
     }
+    file.end_file();
     return list;
 }
 

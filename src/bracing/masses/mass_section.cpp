@@ -50,17 +50,20 @@ void draw_masses(Canvas& canvas, const MassSection& section, double axis) {
 }  // namespace
 
 MassSection read_mass_section(const Files& files, std::string_view path) {
-    RecordReader file(files, path);
+    RecordReader file(files, path, Layout::line_by_line);
     MassSection section{file.text()};
     file.real();  // the mode and its text rows: the picture is drawn in whichever is active
     file.integer();
     section.floors.resize(file.integer(building_floor_counts));
+    file.end_record();
     for (auto& floor : section.floors) {
         floor = {file.real(), file.real()};
         if (floor.floor_height < 0 || floor.floor_mass < 0) {
             file.reject("quota o massa negativa");
         }
+        file.end_record();
     }
+    file.end_file();
     return section;
 }
 

@@ -108,6 +108,7 @@ void read_settings(RecordReader reader, Package package, Configuration& configur
     configuration.graphics_routing = static_cast<GraphicsRouting>(reader.integer({1, 3}));
     configuration.print_routing = static_cast<PrintRouting>(reader.integer({1, 2}));
     configuration.video_table = read_video_table(reader);
+    reader.end_file();
 }
 
 void read_printer_codes(RecordReader reader, Configuration& configuration) {
@@ -119,6 +120,7 @@ void read_printer_codes(RecordReader reader, Configuration& configuration) {
         code = from_cp437(bytes);
     }
     configuration.printer_device = reader.text();
+    reader.end_file();
 }
 
 std::string file_name(Package package, std::string_view extension) {

@@ -55,11 +55,13 @@ void write_at_right(Screen& screen, int row, std::string_view text) {
 }
 
 DrawingColours read_colour_file(const Files& files, std::string_view path) {
-    RecordReader reader(files, path);
+    RecordReader reader(files, path, Layout::line_by_line);
     DrawingColours colours;
     for (Colour& colour : colours.items) {
         colour = reader.integer({0, 15});
+        reader.end_record();
     }
+    reader.end_file();
     return colours;
 }
 

@@ -51,7 +51,8 @@ void RecordReader::start_item() {
     take_while(is_space);
     item_start_ = position_;
     if (at_end()) {
-        throw Error(ErrorNumber::short_file, path_);
+        throw Error(ErrorNumber::short_file,
+                    path_ + ", dopo la riga " + std::to_string(line_at(position_)));
     }
     in_record_ = true;
 }
@@ -112,19 +113,55 @@ std::string RecordReader::text() {
     return from_cp437(item);
 }
 
+void RecordReader::take_line_end() {
+    if (!take('\r') || (!at_end() && bytes_[position_] == '\n')) {
+        take('\n');
+    }
+}
+
 void RecordReader::end_record() {
+    if (layout_ == Layout::line_by_line) {
+        take_while(is_blank);
+        if (!at_end() && !is_line_end(bytes_[position_])) {
+            item_start_ = position_;
+            reject("dati in eccesso");
+        }
+    }
     take_while([](char byte) { return !is_line_end(byte); });
+    take_line_end();
     in_record_ = false;
+}
+
+void RecordReader::end_file() {
+    if (layout_ == Layout::line_by_line && in_record_) {
+        end_record();
+    }
+    take_while(is_space);
+    if (!at_end()) {
+        item_start_ = position_;
+        reject("dati in eccesso dopo l'ultimo record");
+    }
 }
 
 bool RecordReader::at_end() const {
     return position_ == bytes_.size();
 }
 
+/// Lines may end with CR LF, LF or CR alone.
+int RecordReader::line_at(std::size_t position) const {
+    int line = 1;
+    for (std::size_t at = 0; at < position && at < bytes_.size(); ++at) {
+        const bool lone_return =
+            bytes_[at] == '\r' && (at + 1 == bytes_.size() || bytes_[at + 1] != '\n');
+        line += bytes_[at] == '\n' || lone_return ? 1 : 0;
+    }
+    return line;
+}
+
 void RecordReader::reject(std::string_view reason) const {
-    const auto line = 1 + std::count(bytes_.data(), bytes_.data() + item_start_, '\n');
-    throw Error(ErrorNumber::damaged_file,
-                path_ + ", riga " + std::to_string(line) + " (" + std::string(reason) + ")");
+    throw Error(ErrorNumber::damaged_file, path_ + ", riga " +
+                                               std::to_string(line_at(item_start_)) + " (" +
+                                               std::string(reason) + ")");
 }
 
 void RecordWriter::separate() {

@@ -15,11 +15,13 @@ namespace tirn {
 /// Where the items of a file may stand.
 enum class Layout {
     stream,        ///< wherever the lines end: a line end parts two items as a comma does
-    line_by_line,  ///< a record on a line of its own, which holds all of its items
+    line_by_line,  ///< each record on a line of its own, which holds its items and no more
 };
 
 /// Takes the items of a file in order. Whatever is wrong with the file throws an `Error` that
-/// names it and the line: `short_file` or `damaged_file`.
+/// names it and the line: `short_file` or `damaged_file`. A reader states the layout of its file:
+/// it ends each record of a file read line by line, and ends every file, so that an item too many
+/// or too few, a line twice over or a line lost refuses the file before anything is made of it.
 class RecordReader {
 public:
     RecordReader(const Files& files, std::string_view path, Layout layout = Layout::stream);
@@ -32,8 +34,11 @@ public:
     bool flag() { return integer() != 0; }
     std::string text();
 
-    /// Drops what is left of the line on which the last item stood.
+    /// In a file read line by line, refuses what is left of the record's line; in a stream, drops
+    /// it.
     void end_record();
+    /// Refuses the file when any item is left after its last record.
+    void end_file();
     bool at_end() const;
 
     /// Refuses the file for the item just read; `reason` is in Italian.
@@ -45,6 +50,8 @@ private:
     bool take(char byte);
     void start_item();
     void end_item();
+    void take_line_end();
+    int line_at(std::size_t position) const;
 
     std::string path_;
     std::string bytes_;

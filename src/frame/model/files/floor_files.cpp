@@ -30,17 +30,20 @@ FloorForceFile floor_force_file_of(const Frame& frame) {
 }
 
 FloorForceFile read_floor_force_file(const Files& files, std::string_view path) {
-    RecordReader reader(files, path);
+    RecordReader reader(files, path, Layout::line_by_line);
     FloorForceFile file;
     file.analysis_type = static_cast<AnalysisType>(reader.integer(Range{-1, 3}));
     file.floors.resize(reader.integer(floor_counts));
     file.load_condition_count = reader.integer(Range{0, max_load_conditions});
+    reader.end_record();
     for (Floor& floor : file.floors) {
         for (double& force : floor.force) {
             force = reader.real();
         }
         floor.master_node = reader.integer(stored_node_numbers);
+        reader.end_record();
     }
+    reader.end_file();
     return file;
 }
 
@@ -65,16 +68,20 @@ FloorMatrixFile floor_matrix_file_of(const Frame& frame) {
 }
 
 FloorMatrixFile read_floor_matrix_file(const Files& files, std::string_view path) {
-    RecordReader reader(files, path);
+    RecordReader reader(files, path, Layout::line_by_line);
     FloorMatrixFile file;
     const bool matrix_present = reader.flag();
     file.plan = {reader.real(), reader.real(), reader.real(), reader.real()};
     file.floor_count = reader.integer(floor_counts);
     file.element_kind = reader.integer();
+    reader.end_record();
     if (matrix_present) {
-        visit_in_file_order(file.matrix.emplace(file.floor_count),
-                            [&](double& term) { term = reader.real(); });
+        visit_in_file_order(file.matrix.emplace(file.floor_count), [&](double& term) {
+            term = reader.real();
+            reader.end_record();
+        });
     }
+    reader.end_file();
     return file;
 }
 

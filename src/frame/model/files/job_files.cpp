@@ -23,6 +23,7 @@ Node read_node(RecordReader& reader) {
     node.floor = code.floor;
     node.restraint = {reader.real()};
     node.load = {reader.real(), reader.real(), reader.real()};
+    reader.end_record();
     return node;
 }
 
@@ -40,6 +41,7 @@ Member read_member(RecordReader& reader) {
     Member member{code.node_i, code.node_j, code.profile, {code.element_code}, code.material};
     unpack_aux_codes(read_aux_codes(reader), member);
     member.load = {reader.real(), reader.real(), reader.real()};
+    reader.end_record();
     return member;
 }
 
@@ -59,6 +61,7 @@ Panel read_panel(RecordReader& reader) {
     panel.load.qx = reader.real();
     reader.real();
     panel.load.qy = reader.real();
+    reader.end_record();
     return panel;
 }
 
@@ -135,7 +138,7 @@ bool frame_job_exists(const Files& files, const Configuration& folders, std::str
 }
 
 Frame read_frame_data(const Files& files, std::string_view path) {
-    RecordReader reader(files, path);
+    RecordReader reader(files, path, Layout::line_by_line);
     Frame frame;
     frame.title = reader.text();
     frame.nodes.resize(reader.integer(Range{min_nodes, max_nodes}));
@@ -145,6 +148,7 @@ Frame read_frame_data(const Files& files, std::string_view path) {
         reader.reject("nessuna asta e nessun pannello");
     }
     frame.material_type = reader.integer(Range{0, 9});
+    reader.end_record();
 
     for (Node& node : frame.nodes) {
         node = read_node(reader);
@@ -157,6 +161,7 @@ Frame read_frame_data(const Files& files, std::string_view path) {
     }
     frame.design_params = read_design_params(reader);
     frame.calc_options = read_calc_options(reader);
+    reader.end_file();
     return frame;
 }
 

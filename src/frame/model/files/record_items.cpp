@@ -29,9 +29,12 @@ CalcOptions read_calc_options(RecordReader& reader) {
     CalcOptions options;
     for (bool* option : numbered_switches(options)) {
         *option = reader.flag();
+        reader.end_record();
     }
     options.analysis = static_cast<JobAnalysis>(reader.integer(Range{0, 3}));
+    reader.end_record();
     options.renumber_nodes = reader.flag();
+    reader.end_record();
     return options;
 }
 
@@ -47,6 +50,7 @@ DesignParams read_design_params(RecordReader& reader) {
     DesignParams params;
     for (double* value : in_file_order(params)) {
         *value = reader.real();
+        reader.end_record();
     }
     return params;
 }

@@ -14,8 +14,15 @@ constexpr const char* section_library_name = "TIRN.PRO";
 
 constexpr int print_option_places = 10;  // of which six are in use
 
+/// One value to a line.
+double read_line(RecordReader& reader) {
+    const double value = reader.real();
+    reader.end_record();
+    return value;
+}
+
 BendingParams read_bending_params(RecordReader& reader) {
-    return {reader.real(), reader.real(), reader.real(), reader.real()};
+    return {read_line(reader), read_line(reader), read_line(reader), read_line(reader)};
 }
 
 void write_lines(RecordWriter& writer, std::initializer_list<double> values) {
@@ -30,6 +37,7 @@ void write_bending_params(RecordWriter& writer, const BendingParams& set) {
 
 Profile read_profile(RecordReader& reader) {
     const SectionValues values{reader.real(), reader.real(), reader.real()};
+    reader.end_record();
     if (values.area != 0) {
         return {.given = values};
     }
@@ -55,17 +63,18 @@ std::string section_library_path(const Configuration& folders) {
 }
 
 DesignDefaults read_design_defaults(const Files& files, const Configuration& folders) {
-    RecordReader reader(files, folders.data_folder + design_defaults_name);
+    RecordReader reader(files, folders.data_folder + design_defaults_name, Layout::line_by_line);
     DesignDefaults defaults;
     for (BeamParams& set : defaults.beam_sets) {
-        set = {read_bending_params(reader), reader.real(), reader.real(), reader.real(),
-               reader.real()};
+        set = {read_bending_params(reader), read_line(reader), read_line(reader), read_line(reader),
+               read_line(reader)};
     }
     for (BendingParams& set : defaults.column_sets) {
         set = read_bending_params(reader);
     }
     defaults.standard_options = read_calc_options(reader);
     defaults.standard_params = read_design_params(reader);
+    reader.end_file();
     return defaults;
 }
 
@@ -90,15 +99,19 @@ NumberedArray<bool*, print_option_count> numbered_print_options(PrintOptions& op
 }
 
 void read_print_options(const Files& files, ChainState& state) {
-    RecordReader reader(files, state.data_folder + print_options_name);
+    RecordReader reader(files, state.data_folder + print_options_name, Layout::line_by_line);
     PrintOptions options = state.print_options;
     const auto switches = numbered_print_options(options);
-    for (const int number : Range{1, reader.integer(Range{0, print_option_places})}) {
+    const int count = reader.integer(Range{0, print_option_places});
+    reader.end_record();
+    for (const int number : Range{1, count}) {
         const bool on = reader.flag();
+        reader.end_record();
         if (switches.has(number)) {
             *switches[number] = on;
         }
     }
+    reader.end_file();
     state.print_options = options;
 }
 
@@ -113,19 +126,23 @@ void write_print_options(const Files& files, const ChainState& state) {
 }
 
 SectionLibrary read_section_library(const Files& files, const Configuration& folders) {
-    RecordReader reader(files, section_library_path(folders));
+    RecordReader reader(files, section_library_path(folders), Layout::line_by_line);
     SectionLibrary library;
     for (Material& material : library.materials) {
         material = {reader.real(), reader.real()};
+        reader.end_record();
     }
     Numbered<Profile> profiles(reader.integer(Range{0, profile_numbers.last}));
+    reader.end_record();
     for (Profile& profile : profiles) {
         profile = read_profile(reader);
     }
     for (const int number : profiles.numbers()) {
         profiles[number].label = reader.text();
+        reader.end_record();
         library.set_profile(number, std::move(profiles[number]));
     }
+    reader.end_file();
     return library;
 }
 

@@ -39,9 +39,11 @@ ColumnSegment read_segment(RecordReader& file, const FrameColumnForces& forces) 
         file.reject("codice di sezione non valido");
     }
     segment.section = unpack_section_code(section_code);
+    file.end_record();
     for (int condition = 0; condition < forces.load_condition_count; ++condition) {
         segment.bottom.push_back({file.real(), file.real()});
         segment.top.push_back({file.real(), file.real()});
+        file.end_record();
     }
     return segment;
 }
@@ -49,21 +51,24 @@ ColumnSegment read_segment(RecordReader& file, const FrameColumnForces& forces) 
 }  // namespace
 
 FrameColumnForces read_column_force_file(const Files& files, std::string_view path) {
-    RecordReader file(files, path);
+    RecordReader file(files, path, Layout::line_by_line);
     FrameColumnForces forces{read_direction(file), read_direction(file),
                              file.integer({1, max_load_conditions})};
     const int column_count = file.integer({0, max_elements});
     const int segment_count = file.integer({0, max_elements});
+    file.end_record();
     for (int count = 0; count < column_count; ++count) {
         const int column = file.integer(column_numbers);
         if (find_column(forces, column)) {
             file.reject("pilastro ripetuto");
         }
         forces.columns.push_back({column, file.integer({1, max_floors})});
+        file.end_record();
     }
     for (int count = 0; count < segment_count; ++count) {
         forces.segments.push_back(read_segment(file, forces));
     }
+    file.end_file();
     return forces;
 }
 

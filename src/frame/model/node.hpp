@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cmath>
+
 #include "shared/numbered.hpp"
 
 namespace tirn {
 
 /// The lines of columns of a building; 0 is none.
 inline constexpr Range column_lines{0, 999};
+
+/// m: the farthest that a node of a building stands from the origin of its frame, in x or in y. The
+/// node table prints coordinates in "+###.###"; a slip of the keys that types far more is refused.
+inline constexpr double max_coordinate = 999.999;
+
+inline bool is_within_reach(double coordinate) {
+    return std::abs(coordinate) <= max_coordinate;
+}
 
 /// A support as the engineer types it: 1.xyr, with 1 for each of x, y and rotation that is fixed,
 /// or 0 for none. A minus sign marks a node that has no rotation equation.

@@ -81,7 +81,7 @@ TEST_F(Tirnauto, TellsOfLoggedErrorsOnceAndAsksForAJobAfterTheBracingPackage) {
 
 TEST_F(Tirnauto, StoresAPortalAsItWasTyped) {
     const std::string outline = "1telaio di prova\n" + typed("1 4 0 0 251 0 3 0 1 3") + "snnn";
-    const std::string nodes = "1" + typed("0 0 0 1 5 0 0 1000 2 0 3 2 0 3 1 1 5 3 1 2");
+    const std::string nodes = "1" + typed("1e6 0 0 0 1 5 0 0 1000 2 0 3 2 0 -1000 3 1 1 5 3 1 2");
     const std::string restraints = "2" + typed("1 1.111 2 -1.111 1.111 0");
     const std::string members = "5" + typed("1 1 1 3 1 1 2 4 1 1 3 4 2 3");
     const std::string loads = "6" + typed("2 2 3 2000 0 0");
@@ -94,7 +94,7 @@ TEST_F(Tirnauto, StoresAPortalAsItWasTyped) {
     expected.calc_options = defaults().standard_options;
     expected.design_params = defaults().standard_params;
     EXPECT_EQ(stored(), expected);
-    EXPECT_EQ(user.beeps, 7);  // the new job, and six refused answers
+    EXPECT_EQ(user.beeps, 9);  // the new job, and eight refused answers
 }
 
 TEST_F(Tirnauto, AsksEachElementOnlyWhatWasNotSaidForAll) {

@@ -487,6 +487,28 @@ double greatest_shear(const Solved& cut, double from, double to, double load, do
     return greatest;
 }
 
+TEST(FrameForces, AWinklerBeamOfAnyLengthTurnsItsShearWhereASemiInfiniteBeamDoes) {
+    // kn 4 kg/cmc over 1.2 m, 40 t at each free end and no other load: near each end the shear
+    // of a semi-infinite beam, P e^-z (cos z - sin z), which turns at z = pi/2; nothing between.
+    constexpr double P = 40'000;
+    const double lambda = std::pow(4 * 120 / (4 * EI), 0.25) * 100;  // 1/m
+    for (const double lambda_length : {80.0, 1e3, 1e10}) {
+        SCOPED_TRACE(lambda_length);
+        const double length = lambda_length / lambda;
+        FrameBuilder builder;
+        builder.node(0, 0, {1.100}).nodal_load(0, -P, 0);
+        builder.node(length, 0).nodal_load(0, -P, 0);
+        builder.member(1, 2, winkler, profile_30x50).subgrade({4, 1.2});
+        const MemberSpan span = Solved(builder).span(1);
+        const double turn = P * std::exp(-std::numbers::pi / 2);
+        EXPECT_NEAR(std::abs(span.greatest_shear(1 / lambda, 3 / lambda)), turn, 1e-6 * P);
+        EXPECT_NEAR(std::abs(span.greatest_shear(length - 3 / lambda, length - 1 / lambda)), turn,
+                    1e-6 * P);
+        EXPECT_NEAR(span.greatest_shear(length / 2 - 1 / lambda, length / 2 + 1 / lambda), 0,
+                    1e-6 * P);
+    }
+}
+
 TEST(FrameForces, AWinklerBeamHasTheGreatestShearOfEachSixthThatItsPiecesHave) {
     // kn 4 kg/cmc over 1.2 m, 1000 kg/m; 40 t at the end x = 0, and at the other a couple or
     // nothing. Entered from x = 0, or from the other end, when its normal points down.

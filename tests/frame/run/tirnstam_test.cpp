@@ -148,7 +148,8 @@ TEST_F(Tirnstam, EachInputErrorIsReportedLoggedAndCountedOnce) {
         {"giacitura non definita", [](Frame& f) { f.plan = {}; }},
         {"non precisate", [](Frame& f) { f.calc_options.analysis = JobAnalysis::as_at_launch; }},
         {"asta n. 3  con rigidezza o carichi", [](Frame& f) { f.members[3].load.qni = 1e308; }},
-        {"valori numerici fuori scala", [](Frame& f) { f.nodes[4].x = 1e300; }},
+        {"nodo n. 4  con coordinate fuori campo", [](Frame& f) { f.nodes[4].x = 1e6; }},
+        {"nodo n. 4  con coordinate fuori campo", [](Frame& f) { f.nodes[4].y = -1000; }},
     };
     state.run_analysis_choice = AnalysisChoice::as_in_each_job;
     for (const auto& [message, spoil] : cases) {
@@ -165,6 +166,15 @@ TEST_F(Tirnstam, EachInputErrorIsReportedLoggedAndCountedOnce) {
         EXPECT_THAT(log(), HasSubstr("ci sono n. 1 ERRORI"));
     }
     EXPECT_FALSE(folder.has("temp/TIRN.MA1"));
+}
+
+TEST_F(Tirnstam, ANodeBeyondAnyBuildingIsRefusedAlsoWhereItsNumbersOverflow) {
+    auto job = regular_frame(1, 1);
+    job.frame.nodes[4].x = 1e300;
+    EXPECT_EQ(run(job), Program::tirnauto);
+    EXPECT_THAT(report(), AllOf(HasSubstr("nodo n. 4  con coordinate fuori campo"),
+                                HasSubstr("valori numerici fuori scala")));
+    EXPECT_EQ(state.error_count, 2);
 }
 
 TEST_F(Tirnstam, TheLogNamesEachJobOnceAndTheSeriesGoesOn) {

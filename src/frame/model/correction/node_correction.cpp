@@ -34,8 +34,8 @@ void correct_node(Dialog& dialog, Frame& frame, int number, int key) {
     const std::string name = "nodo n." + free_form(number);
     switch (key) {
         case 2:
-            node.x = dialog.ask_real(name + " :  imposta x  [m] ");
-            node.y = dialog.ask_real(name + " :  imposta y  [m] ");
+            node.x = ask_coordinate(dialog, name + " :  imposta x  [m] ");
+            node.y = ask_coordinate(dialog, name + " :  imposta y  [m] ");
             break;
         case 3:
             node.load = {dialog.ask_real(name + " : imposta Fx  [kg]"),

@@ -30,6 +30,10 @@ FrameSize ask_frame_size(Dialog& dialog, const Prompt& panel_prompt) {
     }
 }
 
+double ask_coordinate(Dialog& dialog, const Prompt& prompt) {
+    return dialog.ask_real(prompt, is_within_reach);
+}
+
 RestraintCode ask_restraint(Dialog& dialog, const Prompt& prompt) {
     return {
         dialog.ask_real(prompt, [](double code) { return -1.11001 <= code && code <= 1.111001; })};

@@ -26,6 +26,9 @@ struct FrameSize {
 
 FrameSize ask_frame_size(Dialog& dialog, const Prompt& panel_prompt);
 
+/// A coordinate of a node, in m, within `max_coordinate` of the origin.
+double ask_coordinate(Dialog& dialog, const Prompt& prompt);
+
 /// From -1.110 to 1.111.
 RestraintCode ask_restraint(Dialog& dialog, const Prompt& prompt);
 /// 0, a floor of the frame, or minus one of its nodes.

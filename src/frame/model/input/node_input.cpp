@@ -14,8 +14,8 @@ void input_position(Dialog& dialog, Frame& frame, int number) {
     const std::string n = free_form(number);
     while (true) {
         dialog.lines({"", "nodo n." + n + " ;  imposta :"});
-        node.x = dialog.ask_real(" x( " + n + " ) ");
-        node.y = dialog.ask_real(" y( " + n + " ) ");
+        node.x = ask_coordinate(dialog, " x( " + n + " ) ");
+        node.y = ask_coordinate(dialog, " y( " + n + " ) ");
         node.floor = frame.floors.empty() ? 0 : dialog.ask_integer(" Impalcato ");
         if (node.floor <= frame.floor_count()) {
             return;

@@ -17,7 +17,10 @@ double ask_position(Dialog& dialog, const char* axis, const char* coordinate, in
     const std::string index = free_form(number);
     return dialog.ask_real(std::string("allineamento ") + axis + index + " : imposta " +
                                coordinate + "(" + index + ") = cost [m] ",
-                           [&](double position) { return number == 1 || position > previous; });
+                           [&](double position) {
+                               return is_within_reach(position) &&
+                                      (number == 1 || position > previous);
+                           });
 }
 
 void input_x_alignments(Dialog& dialog, Mesh& mesh) {
@@ -48,8 +51,10 @@ ObliqueAlignment ask_oblique_alignment(Dialog& dialog, const Mesh& mesh, int num
     while (true) {
         dialog.clear();
         dialog.line("allineamento o" + free_form(number) + "          [tutte le misure in METRI]");
-        const Point start{dialog.ask_real("   imposta xin "), dialog.ask_real("   imposta yin ")};
-        const Point end{dialog.ask_real("   imposta xfin "), dialog.ask_real("   imposta yfin ")};
+        const Point start{ask_coordinate(dialog, "   imposta xin "),
+                          ask_coordinate(dialog, "   imposta yin ")};
+        const Point end{ask_coordinate(dialog, "   imposta xfin "),
+                        ask_coordinate(dialog, "   imposta yfin ")};
         if (start == end) {
             dialog.beep();
         } else if (start.x == end.x) {

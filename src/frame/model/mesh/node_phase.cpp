@@ -1,3 +1,4 @@
+#include "frame/model/dialogs/frame_prompts.hpp"
 #include "frame/model/mesh/grid_input.hpp"
 #include "frame/model/mesh/mesh_phase.hpp"
 
@@ -44,9 +45,9 @@ private:
     Generated ask_single_item() override {
         const std::string number = free_form(mesh_.frame.node_count() + 1);
         dialog_.lines({"nodo n." + number, "  imposta x(" + number + ") [m] "});
-        const double x = dialog_.ask_real(plain(""));
+        const double x = ask_coordinate(dialog_, plain(""));
         dialog_.line("  imposta y(" + number + ") [m] ");
-        const double y = dialog_.ask_real(plain(""));
+        const double y = ask_coordinate(dialog_, plain(""));
         const int floor = ask_matching_floor(dialog_, mesh_);
         mesh_.frame.nodes.push_back(floor_node({x, y}, floor, ask_matching_column(dialog_, mesh_)));
         return {.nodes = 1};

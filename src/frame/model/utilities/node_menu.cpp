@@ -12,8 +12,8 @@ namespace {
 int ask_node_data(Dialog& dialog, Frame& frame) {
     const int number = add_node(frame, {});
     Node& node = frame.nodes[number];
-    node.x = dialog.ask_real(plain("   x  [m] "));
-    node.y = dialog.ask_real(plain("   y  [m] "));
+    node.x = ask_coordinate(dialog, plain("   x  [m] "));
+    node.y = ask_coordinate(dialog, plain("   y  [m] "));
     node.restraint = ask_restraint(dialog, plain("   codice di vincolo "));
     node.column_line = dialog.ask_integer(plain("   codice pilastro   "), column_lines);
     node.floor = dialog.ask_integer(plain("   codice impalcato  "), Range{0, frame.floor_count()});

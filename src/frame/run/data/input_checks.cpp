@@ -44,6 +44,8 @@ void check_node(const Subject& subject, const Frame& frame, const Node& node) {
     subject.require(Range{-frame.node_count(), max_floors}.contains(node.master),
                     "con codice master fuori campo");
     subject.require(Range{0, max_floors}.contains(node.floor), "con impalcato fuori campo");
+    subject.require(is_within_reach(node.x) && is_within_reach(node.y),
+                    "con coordinate fuori campo");
 }
 
 template <class Element>

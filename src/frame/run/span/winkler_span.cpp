@@ -179,12 +179,26 @@ double WinklerSpan::net_load(double z) const {
 
 std::vector<double> WinklerSpan::turns_of_shear(double from, double to) const {
     // A sixteenth of a half wave finds every turn but those so close together that the shear
-    // hardly changes between them.
+    // hardly changes between them. Farther than `live_reach` from both ends of a long member the
+    // waves are below the rounding of the settlement, and the shear there is no greater than at
+    // `from` or `to`: that stretch is not sampled, so the count stays bounded however long the
+    // member.
     constexpr double sample_step = half_wave / 16;
-    const int samples = std::max(1, static_cast<int>(std::ceil((to - from) / sample_step)));
+    constexpr double live_reach = 12 * half_wave;  // e^-z is below 1e-16
     const auto load = [this](double z) { return net_load(z); };
     std::vector<double> turns;
-    collect_sign_changes(from, to - from, samples, load, turns);
+    const auto sample = [&](double start, double stop) {
+        if (stop > start) {
+            const int samples = static_cast<int>(std::ceil((stop - start) / sample_step));
+            collect_sign_changes(start, stop - start, std::max(1, samples), load, turns);
+        }
+    };
+    if (!is_long() || end_ <= 2 * live_reach) {
+        sample(from, to);
+    } else {
+        sample(from, std::min(to, live_reach));
+        sample(std::max(from, end_ - live_reach), to);
+    }
     return turns;
 }
 

@@ -94,7 +94,11 @@ private:
 
     Successor act_on(MainKey key) {
         switch (key) {
-            case MainKey::input: store(input_new_beam(dialog_, defaults_)); break;
+            case MainKey::input:
+                if (may_replace_stored_beam()) {
+                    store(input_new_beam(dialog_, defaults_));
+                }
+                break;
             case MainKey::correction: correct_job(); break;
             case MainKey::run: return run_job_in_hand();
             case MainKey::job: choose_job(); break;
@@ -144,6 +148,17 @@ private:
         dialog_.beep();
         machine_.wait_seconds(3);
         return false;
+    }
+
+    /// Saved, a new input replaces the stored beam, its report and its pictures.
+    bool may_replace_stored_beam() {
+        if (!machine_.files.exists(job_path(state_))) {
+            return true;
+        }
+        dialog_.beep();
+        dialog_.clear();
+        dialog_.lines({"", "     Il file \"" + state_.job_name + "\" esiste gia' !!!!!", ""});
+        return dialog_.ask_yes_no("     procedo ugualmente ( cancellando cosi' il vecchio file )");
     }
 
     /// The beam stays in hand even when the user gives up saving it.

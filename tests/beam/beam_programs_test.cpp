@@ -131,6 +131,18 @@ TEST_F(BeamPrograms, ASeriesStoppedAtTheQuestionGoesOnWithTheNextRun) {
     EXPECT_THAT(report(2), HasSubstr("Riepilogo"));
 }
 
+TEST_F(BeamPrograms, AsksBeforeANewInputReplacesAStoredBeam) {
+    store(3, plain_beam({6, 4}, 100, 200));
+    folder.write(path(3) + ".REL", "relazione");
+    work("3\n1n");
+    EXPECT_THAT(transcript(), HasSubstr("     Il file \"VEX-0003\" esiste gia' !!!!!\n\n"
+                                        "     procedo ugualmente ( cancellando cosi' il vecchio "
+                                        "file ) ? ( S / N )"));
+    EXPECT_THAT(transcript(), Not(HasSubstr("imposta il testo")));
+    EXPECT_EQ(read_beam_file(machine.files, path(3)), plain_beam({6, 4}, 100, 200));
+    EXPECT_EQ(report(3), "relazione");
+}
+
 TEST_F(BeamPrograms, AJobWithoutAFileIsNotRunAfterAHandOver) {
     name_current_job(state, beam_file_prefix, state.last_job = 9);
     state.run_mode = RunMode::print_only;

@@ -76,7 +76,7 @@ const Save typed_saves[] = {
     {"MassList", Program::tirngogo, "2CASA\n" "7" "1nuova\ntetto\n1\n1\n500\n\n" "631\nS",
      {"dati/PESI0001"}},
     {"Configuration", Program::tirngogo, "8" "5" "S7\n" "0" "S", {"TIRN.SIS"}},
-    {"Beam", Program::vex_radu, "N2\n" "1due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS",
+    {"Beam", Program::vex_radu, "N2\n" "1S" "due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS",
      {"dati/VEX-0002"}},
     {"BeamCopy", Program::vex_radu, "N2\n" "8" "11\n2\nS",
      {"dati/VEX-0002"}},

@@ -49,11 +49,10 @@ bool belongs_to_suite(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> building_name_from(std::string_view answer) {
-    const std::string start = text_columns(answer, 1, name_length);
-    std::string name(trimmed(std::string_view(start).substr(0, start.find('.'))));
+    std::string name(trimmed(answer.substr(0, answer.find('.'))));
     // The screen and the building file hold the name in code page 437, the disk as typed.
-    if (name.empty() || !is_in_cp437(name) || std::any_of(name.begin(), name.end(), is_forbidden) ||
-        belongs_to_suite(upper_case(name))) {
+    if (name.empty() || text_width(name) > name_length || !is_in_cp437(name) ||
+        std::any_of(name.begin(), name.end(), is_forbidden) || belongs_to_suite(upper_case(name))) {
         return std::nullopt;
     }
     return name;

@@ -11,10 +11,10 @@
 
 namespace tirn::bracing {
 
-/// The name that an answer stands for: its first 8 characters, up to the first point. Nothing when
-/// `name.*`, which every save deletes, could reach a file that is not the building's, or when code
-/// page 437 cannot hold the name as it was typed (the screen would show one name, the disk
-/// another).
+/// The name that an answer stands for: what it holds before the first point. Nothing when that is
+/// longer than 8 characters (cut, it could open and change another building), when `name.*`,
+/// which every save deletes, could reach a file that is not the building's, or when code page 437
+/// cannot hold the name as it was typed (the screen would show one name, the disk another).
 std::optional<std::string> building_name_from(std::string_view answer);
 
 /// The name in the letter case of the building's file, if it has one. Written in another, its files

@@ -11,15 +11,17 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-TEST(BuildingName, IsCutAndNeverReachesOtherFiles) {
+TEST(BuildingName, EndsAtItsPointAndNeverReachesOtherFiles) {
     EXPECT_EQ(building_name_from("PALAZZO.OLD"), "PALAZZO");
-    EXPECT_EQ(building_name_from("ABCDEFGHIJ"), "ABCDEFGH");
+    EXPECT_EQ(building_name_from("ABCDEFGH.RIXXX"), "ABCDEFGH");
     for (const auto name : {"torre12", "SOL", "PESI", "TIRN1", "VEX"}) {
         EXPECT_EQ(building_name_from(name), name);
     }
-    for (const auto answer : {".RIX", "..\\dati", "a/b", "C:X", "*", "CAS?", "tirn", "TIRN.PRO",
-                              "TIRN0001", "TIRN00012", "Pesi0003", "GENE0001", "TELO0001", "error",
-                              "TIRN-PRO", "T0001DMG", "vex-0001", "RIX-AUTO"}) {
+    for (const auto answer :
+         {".RIX",      "..\\dati",        "a/b",          "C:X",       "*",        "CAS?",
+          "tirn",      "TIRN.PRO",        "TIRN0001",     "TIRN00012", "Pesi0003", "GENE0001",
+          "TELO0001",  "error",           "TIRN-PRO",     "T0001DMG",  "vex-0001", "RIX-AUTO",
+          "ABCDEFGHI", "NOMELUNGHISSIMO", "ÀBCDEFGHÈ.RIX"}) {
         EXPECT_EQ(building_name_from(answer), std::nullopt) << answer;
     }
 }

@@ -230,7 +230,7 @@ TEST_F(Tirnauto, NamesDamagedFilesAndLeavesThemAsTheyAre) {
     folder.write("dati/TIRN0007.FOR", "0,1");
     folder.write("dati/TIRN.PRO", "300000,rotto");
     folder.write("dati/TIRN.PAR", "85");
-    work_on_job(" 2 1 72 4 0");
+    work_on_job(" 2 1s 72 4 0");
 
     for (const char* name : {"TIRN0007.FOR", "TIRN.PRO", "TIRN.PAR"}) {
         EXPECT_THAT(transcript(), HasSubstr(name));
@@ -249,6 +249,21 @@ TEST_F(Tirnauto, NamesMissingSettingsAndGoesOnWithoutAskingMore) {
     }
     EXPECT_EQ(stored().design_params, (DesignParams{{{85, 2600, 15, 3}}, {}, 1}));
     EXPECT_EQ(library().materials[1].elastic_modulus, 300000);
+}
+
+TEST_F(Tirnauto, AsksBeforeANewInputReplacesAStoredFrame) {
+    store(regular_frame(1, 1));
+    folder.write("relazioni/TIRN0007.CAL", "x");
+    const Frame before = stored();
+    work_on_job("1n");
+    EXPECT_THAT(transcript(), HasSubstr("     Il file \"TIRN0007\" esiste gia' !!!!!"));
+    EXPECT_THAT(transcript(), Not(HasSubstr("Introduci il testo")));
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(folder.has("relazioni/TIRN0007.CAL"));
+
+    work_on_job("1s\n" + typed("1 2 1 0 0") + "nnnn0" + standard_calculation);
+    EXPECT_EQ(stored().node_count(), 2);
+    EXPECT_FALSE(folder.has("relazioni/TIRN0007.CAL"));
 }
 
 TEST_F(Tirnauto, SaysThatASaveFailed) {

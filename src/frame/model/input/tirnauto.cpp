@@ -55,6 +55,17 @@ void resume_work(Dialog& dialog, ChainState& state, FrameModel& frame) {
     }
 }
 
+/// Saved, a new input replaces the stored frame and its results.
+bool may_replace_stored_job(Dialog& dialog) {
+    if (!job_is_stored(dialog)) {
+        return true;
+    }
+    dialog.beep();
+    dialog.clear();
+    dialog.lines({"", "     Il file \"" + dialog.state().job_name + "\" esiste gia' !!!!!", ""});
+    return dialog.ask_yes_no("     procedo ugualmente ( cancellando cosi' il vecchio file )");
+}
+
 bool require_stored_job(Dialog& dialog, std::string_view refusal) {
     if (job_is_stored(dialog)) {
         return true;
@@ -124,7 +135,11 @@ int read_main_menu(Dialog& dialog, ChainState& state) {
 /// Gives the successor, if the key leads out of this program.
 std::optional<Program> act_on_key(int key, Dialog& dialog, ChainState& state, FrameModel& frame) {
     switch (key) {
-        case 1: input_new_frame(dialog, frame); break;
+        case 1:
+            if (may_replace_stored_job(dialog)) {
+                input_new_frame(dialog, frame);
+            }
+            break;
         case 2:
             if (require_stored_job(dialog, nothing_to_correct)) {
                 correct_frame(dialog, frame);

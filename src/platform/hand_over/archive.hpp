@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -27,6 +28,39 @@ struct Anything {
     template <class T>
     operator T() const;
 };
+
+template <class T>
+struct is_optional : std::false_type {};
+template <class T>
+struct is_optional<std::optional<T>> : std::true_type {};
+
+template <class T>
+constexpr std::size_t least_packed_size();
+
+template <class Tuple, std::size_t... Member>
+constexpr std::size_t least_packed_size_of_members(std::index_sequence<Member...>) {
+    return (least_packed_size<std::remove_cvref_t<std::tuple_element_t<Member, Tuple>>>() + ... +
+            0);
+}
+
+/// The fewest bytes that a value can take once packed: a sequence may be empty, an optional
+/// absent. A sequence of fixed length is taken as empty, which only makes the bound looser.
+template <class T>
+constexpr std::size_t least_packed_size() {
+    if constexpr (HasFields<T>) {
+        using Members = decltype(std::declval<T&>().fields());
+        return least_packed_size_of_members<Members>(
+            std::make_index_sequence<std::tuple_size_v<Members>>{});
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+        return sizeof(T);
+    } else if constexpr (is_optional<T>::value) {
+        return sizeof(bool);
+    } else if constexpr (requires(T & sequence) { sequence.resize(0); }) {
+        return sizeof(std::declval<T&>().size());
+    } else {
+        return 0;
+    }
+}
 
 /// Whether an aggregate has a member beyond the listed ones.
 template <class T, std::size_t... Listed>
@@ -72,11 +106,14 @@ private:
         }
     }
 
+    // A flag and a size come from bytes that may be damaged: each is checked before it is used.
+
     template <class T>
     void carry_elements(std::optional<T>& value) {
-        bool present = value.has_value();
+        unsigned char present = value.has_value() ? 1 : 0;
         carry(present);
-        if (present) {
+        static_cast<Direction*>(this)->expect_flag(present);
+        if (present != 0) {
             carry(value ? *value : value.emplace());
         }
     }
@@ -87,6 +124,8 @@ private:
         if constexpr (requires { sequence.resize(0); }) {
             auto size = sequence.size();
             carry(size);
+            constexpr auto least = archive_detail::least_packed_size<Element>();
+            static_cast<Direction*>(this)->expect_elements(size, std::max<std::size_t>(least, 1));
             sequence.resize(size);
         }
         if constexpr (std::is_trivially_copyable_v<Element>) {
@@ -104,6 +143,9 @@ public:
     void transfer(const void* data, std::size_t size) {
         bytes_.append(static_cast<const char*>(data), size);
     }
+    void expect_flag(unsigned char) {}
+    template <class Count>
+    void expect_elements(Count, std::size_t) {}
     std::string take() { return std::move(bytes_); }
 
 private:
@@ -116,14 +158,31 @@ public:
 
     void transfer(void* data, std::size_t size) {
         if (size > rest_.size()) {
-            throw Error(ErrorNumber::internal, "dati comuni dei programmi incompleti");
+            fail();
         }
         std::memcpy(data, rest_.data(), size);
         rest_.remove_prefix(size);
     }
+    void expect_flag(unsigned char flag) const {
+        if (flag > 1) {
+            fail();
+        }
+    }
+    /// Room is made for a sequence only when what remains can hold it, each element taking at
+    /// least `least_each` bytes.
+    template <class Count>
+    void expect_elements(Count count, std::size_t least_each) const {
+        if (std::cmp_less(count, 0) || std::cmp_greater(count, rest_.size() / least_each)) {
+            fail();
+        }
+    }
     bool at_end() const { return rest_.empty(); }
 
 private:
+    [[noreturn]] static void fail() {
+        throw Error(ErrorNumber::internal, "dati comuni dei programmi incompleti");
+    }
+
     std::string_view rest_;
 };
 

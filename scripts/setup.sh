@@ -34,7 +34,8 @@ install_missing_packages() {
 }
 
 # build FOLDER TARGET [CMAKE OPTION...]
-# Each library is compiled as one unit, which takes a fraction of the time.
+# Each library is compiled as one unit, which takes a fraction of the time; -DCMAKE_UNITY_BUILD=OFF
+# among the options compiles it file by file instead.
 build() {
     folder=$1 target=$2
     shift 2

@@ -51,7 +51,7 @@ void graphics_options(BeamManager& manager) {
     }
 }
 
-int read_choice(Dialog& dialog) {
+int read_graphics_menu(Dialog& dialog) {
     OfferedKeys keys = start_graphics_menu(dialog);
     dialog.line("  K3  - Visione / stampa diagrammi");
     offer_diagram_keys(dialog, keys);
@@ -63,7 +63,7 @@ int read_choice(Dialog& dialog) {
 
 MenuExit graphics_menu(BeamManager& manager) {
     while (true) {
-        switch (read_choice(manager.dialog)) {
+        switch (read_graphics_menu(manager.dialog)) {
             case options_key: graphics_options(manager); break;
             case diagrams_key:
             case diagram_series_key: show_diagrams(manager); break;

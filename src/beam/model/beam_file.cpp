@@ -7,7 +7,7 @@ namespace {
 
 /// One of the values that an enumeration numbers from 1 to `last`.
 template <class Choice>
-Choice read_choice(RecordReader& file, Choice last) {
+Choice read_numbered_choice(RecordReader& file, Choice last) {
     return static_cast<Choice>(file.integer({1, static_cast<int>(last)}));
 }
 
@@ -44,11 +44,12 @@ std::optional<Beam> read_beam_file(const Files& files, std::string_view path) {
     Beam beam;
     beam.job_title = file.text();
     beam.spans.resize(file.integer(span_counts));
-    beam.inertia_option = read_choice(file, InertiaOption::variable);
-    beam.section_type = read_choice(file, SectionType::generic);
+    beam.inertia_option = read_numbered_choice(file, InertiaOption::variable);
+    beam.section_type = read_numbered_choice(file, SectionType::generic);
     file.end_record();
     for (const Side side : both_sides) {
-        beam.ends[side] = {read_choice(file, EndRestraint::elastic), file.real(), file.real()};
+        beam.ends[side] = {read_numbered_choice(file, EndRestraint::elastic), file.real(),
+                           file.real()};
         file.end_record();
     }
     const auto params = StripParams::values(beam.design_params);

@@ -24,7 +24,7 @@ enum MassesKey {
     forces_key = 8
 };
 
-int read_main_menu(Dialog& dialog, bool list_present) {
+int read_masses_menu(Dialog& dialog, bool list_present) {
     dialog.clear();
     dialog.lines({"", "         package \"RIX\" (rev 3.0) : modulo di calcolo dei pesi sismici", "",
                   "  -  K1  introduzione dati"});
@@ -120,7 +120,7 @@ Program rix_pesi(Machine& machine, ChainState& state, FrameModel&) {
     dialog.draw_screen_frame();
     std::optional<MassList> list;
     while (true) {
-        switch (read_main_menu(dialog, list.has_value())) {
+        switch (read_masses_menu(dialog, list.has_value())) {
             case input_key: list = input_mass_list(dialog); break;
             case correction_key: correct_mass_list(dialog, *list); break;
             case weights_key: input_new_weights(dialog, *list); break;

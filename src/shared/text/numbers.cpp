@@ -19,8 +19,9 @@ bool is_integer(double value) {
     return std::abs(value) <= largest_integer && value == static_cast<std::int32_t>(value);
 }
 
+/// The characters of std::to_chars, with a capital E before an exponent.
 template <class... Arguments>
-void append_number(std::string& text, Arguments... arguments) {
+void append_to_chars(std::string& text, Arguments... arguments) {
     std::array<char, 32> buffer;
     char* const end = std::to_chars(buffer.begin(), buffer.end(), arguments...).ptr;
     std::replace(buffer.data(), end, 'e', 'E');
@@ -58,10 +59,10 @@ double require_finite(double value) {
 std::string number_text(double value) {
     std::string text = require_finite(value) < 0 ? "-" : " ";
     if (is_integer(value)) {
-        append_number(text, static_cast<std::int32_t>(std::abs(value)));
+        append_to_chars(text, static_cast<std::int32_t>(std::abs(value)));
         return text;
     }
-    append_number(text, std::abs(value), std::chars_format::general, significant_digits);
+    append_to_chars(text, std::abs(value), std::chars_format::general, significant_digits);
     return text.compare(1, 2, "0.") == 0 ? text.erase(1, 1) : text;
 }
 
@@ -71,9 +72,9 @@ std::string free_form(double value) {
 
 void append_exact(std::string& text, double value) {
     if (is_integer(require_finite(value))) {
-        append_number(text, static_cast<std::int32_t>(value));
+        append_to_chars(text, static_cast<std::int32_t>(value));
     } else {
-        append_number(text, value);
+        append_to_chars(text, value);
     }
 }
 

@@ -34,7 +34,7 @@ std::optional<Settings> load_settings(Dialog& dialog, std::string_view label,
 }
 
 /// What was typed is lost only when the user gives it up.
-void save(Dialog& dialog, const std::function<void(const Files&)>& write) {
+void save_what_was_typed(Dialog& dialog, const std::function<void(const Files&)>& write) {
     save_or_give_up(dialog, [&] {
         dialog.show_wait_message();
         write(dialog.machine().files);
@@ -56,8 +56,8 @@ bool load_job(Dialog& dialog, FrameModel& frame) {
 
 void save_job(Dialog& dialog, const Frame& frame) {
     const CommonState& state = dialog.state();
-    save(dialog,
-         [&](const Files& files) { write_frame_file(files, state, state.job_name, frame); });
+    save_what_was_typed(
+        dialog, [&](const Files& files) { write_frame_file(files, state, state.job_name, frame); });
 }
 
 std::optional<SectionLibrary> load_section_library(Dialog& dialog) {
@@ -65,8 +65,8 @@ std::optional<SectionLibrary> load_section_library(Dialog& dialog) {
 }
 
 void save_section_library(Dialog& dialog, const SectionLibrary& library) {
-    save(dialog,
-         [&](const Files& files) { write_section_library(files, dialog.state(), library); });
+    save_what_was_typed(
+        dialog, [&](const Files& files) { write_section_library(files, dialog.state(), library); });
 }
 
 std::optional<DesignDefaults> load_design_defaults(Dialog& dialog) {

@@ -46,7 +46,7 @@ int ask_job_to_write(Dialog& dialog) {
 }
 
 /// False when the user will not lose the job that has the chosen number.
-bool save(Workbench& bench) {
+bool save_transformed_frame(Workbench& bench) {
     const std::string name = frame_file_name(ask_job_to_write(bench.dialog));
     if (!may_write_job(bench.dialog, name)) {
         return false;
@@ -75,7 +75,7 @@ void data_transformation(Workbench& bench) {
         switch (transformation_menu(dialog, bench.frame)) {
             case 1: node_menu(bench); break;
             case 2: member_panel_menu(bench); break;
-            case 7: finished = save(bench); break;
+            case 7: finished = save_transformed_frame(bench); break;
             case 9: bench.view_scheme(); break;
             default: finished = true;
         }

@@ -63,7 +63,7 @@ void edit_view_options(FrameManager& manager) {
     }
 }
 
-int read_choice(Dialog& dialog, const JobPictures& pictures) {
+int read_graphics_menu(Dialog& dialog, const JobPictures& pictures) {
     OfferedKeys keys = start_graphics_menu(dialog);
     if (pictures.has_frame_pictures()) {
         dialog.line("  K2  - Visione / stampa diagrammi  generali  (momento / taglio / deformate)");
@@ -81,7 +81,7 @@ int read_choice(Dialog& dialog, const JobPictures& pictures) {
 
 MenuExit show_graphics_menu(FrameManager& manager) {
     while (true) {
-        switch (read_choice(manager.dialog, manager.pictures)) {
+        switch (read_graphics_menu(manager.dialog, manager.pictures)) {
             case 1: edit_view_options(manager); break;
             case 2: show_frame_pictures(manager); break;
             case 3: show_beam_line_pictures(manager); break;

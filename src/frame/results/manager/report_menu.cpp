@@ -37,7 +37,7 @@ constexpr NumberedArray<Item, 9> items{{{
      "  K9  - Consultazione dei messaggi di errore rilevati (testo :"},
 }}};
 
-int read_choice(Dialog& dialog, const JobReports& reports) {
+int read_report_menu(Dialog& dialog, const JobReports& reports) {
     OfferedKeys keys(
         "                                                                         10 exit",
         {exit_key});
@@ -62,7 +62,7 @@ int read_choice(Dialog& dialog, const JobReports& reports) {
 }  // namespace
 
 void show_report_menu(FrameManager& manager) {
-    for (int key; (key = read_choice(manager.dialog, manager.reports)) != exit_key;) {
+    for (int key; (key = read_report_menu(manager.dialog, manager.reports)) != exit_key;) {
         const ReportFile& report = *(manager.reports.*items[key].report);
         if (items[key].action == Action::view) {
             view_report(manager.dialog, manager.printer, report);

@@ -1,18 +1,31 @@
-// Runs in a fresh work folder, and is given the folder of the programs. Times are medians, and are
-// quoted against a yardstick timed in between, so that they mean the same on any machine.
+// Takes each case through the real programs, in a work folder of its own under the current one.
+//
+//   benchmark REPOSITORY PROGRAMS            prints the figures
+//   benchmark REPOSITORY PROGRAMS outputs    runs each case once and leaves its folder as it ends
+//
+// A figure is the median time of a case beside its floor: the median time that the same programs,
+// as many times and in the same order, take to start and stop when they are given nothing to do.
+// The two are timed in turn, so that their ratio means the same on any machine.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "beam/model/beam_file.hpp"
 #include "frame/model/files/job_files.hpp"
 #include "frame/model/files/settings_files.hpp"
 #include "platform/text.hpp"
@@ -21,9 +34,11 @@
 namespace tirn {
 namespace {
 
+namespace fs = std::filesystem;
+
+// The largest frame: 7 column lines, 19 floors, 140 nodes and 247 members.
 constexpr int column_count = 7;
 constexpr int floor_count = 19;
-constexpr int series_length = 100;
 
 int node_at(int floor, int line) {
     return floor * column_count + line;
@@ -71,25 +86,115 @@ Frame largest_frame(const CalcOptions& options) {
     return frame;
 }
 
-/// Seconds that a command takes with the file `keys` as its input.
-double time_of(std::vector<const char*> command) {
-    command.push_back(nullptr);
+constexpr CalcOptions analysis_only{
+    .own_values = true, .analysis = JobAnalysis::calculation, .renumber_nodes = true};
+
+constexpr CalcOptions everything = [] {
+    CalcOptions options = analysis_only;
+    options.design_beams = options.design_columns = options.archive_column_forces = true;
+    options.moment_diagrams = options.shear_diagrams = options.deformed_shapes = true;
+    options.member_moment_diagrams = options.member_shear_diagrams = true;
+    return options;
+}();
+
+/// Twenty spans of 4 to 6 m, with the report, both diagrams and the strip design.
+beam::Beam twenty_spans(std::string title, beam::SectionType type, beam::SpanSection section,
+                        double dead_load, double live_load) {
+    beam::Beam beam{.job_title = std::move(title), .section_type = type};
+    for (const int span : Range{1, 20}) {
+        beam.spans.push_back({4.0 + 0.25 * (span % 9), dead_load, live_load, section});
+    }
+    for (const auto option : {beam::BeamOption::full_print, beam::BeamOption::moment_diagram,
+                              beam::BeamOption::shear_diagram, beam::BeamOption::strip_design}) {
+        beam.options.set(option, true);
+    }
+    beam.design_params = {85, 2200, 15, 2, 16, 24, 50, 30};
+    return beam;
+}
+
+beam::Beam tee_beam() {
+    constexpr beam::SpanSection rib{20, 100, 4, 24};  // a metre of ribbed floor
+    beam::Beam beam = twenty_spans("Solaio a travetti : 20 campate e due sbalzi",
+                                   beam::SectionType::rectangular_or_tee, rib, 560, 200);
+    for (const beam::Side side : beam::both_sides) {
+        beam.ends[side] = {beam::EndRestraint::cantilever, 100, 0, {1.5, 400, 400, rib}};
+    }
+    return beam;
+}
+
+beam::Beam rectangular_beam() {
+    return twenty_spans("Trave 30 x 50 : 20 campate", beam::SectionType::rectangular,
+                        beam::SpanSection::rectangle(30, 50), 2500, 1200);
+}
+
+/// A case: what its folder starts with, and the keys that take it through the programs.
+struct Case {
+    const char* folder;
+    const char* title;
+    const char* launcher;
+    bool with_examples;
+    std::function<void(const Files&)> write_inputs;
+    std::string keys;
+    int repeats;
+};
+
+/// One job of the largest frame, every print on.
+std::function<void(const Files&)> largest_frame_job(CalcOptions options) {
+    return [options](const Files& files) {
+        ChainState state;
+        static_cast<Configuration&>(state) = read_configuration(files, Package::frames);
+        state.print_options = {true, true, true, true, true, true};
+        write_print_options(files, state);
+        write_frame_file(files, state, frame_file_name(1), largest_frame(options));
+    };
+}
+
+std::function<void(const Files&)> beam_job(const std::string& name, beam::Beam (*make)()) {
+    return [name, make](const Files& files) {
+        const auto folders = read_configuration(files, Package::beams);
+        beam::write_beam_file(files, folders.data_folder + name, make());
+    };
+}
+
+const std::string frame_keys = "11\n42\n2\nN0";  // job 1; run it, print and calculate; K10
+const std::string beam_keys = "N1\n42\nN0";      // job 1; run it; K10
+
+std::vector<Case> cases(const fs::path& repository) {
+    std::ifstream building_keys(repository / "examples" / "casa.txt", std::ios::binary);
+    return {
+        {"analisi", "largest frame, analysis and reports", "TIRNGOGO", false,
+         largest_frame_job(analysis_only), frame_keys, 101},
+        {"completo", "largest frame, with both designs and 59 pictures", "TIRNGOGO", false,
+         largest_frame_job(everything), frame_keys, 51},
+        {"edificio", "example building, examples/casa.txt", "TIRNGOGO", true, nullptr,
+         std::string(std::istreambuf_iterator<char>(building_keys), {}), 21},
+        {"trave-t", "20-span T beam with two cantilevers", "VEX-RADU", false,
+         beam_job("VEX-0001", tee_beam), beam_keys, 21},
+        {"trave-r", "20-span rectangular beam", "VEX-RADU", false,
+         beam_job("VEX-0001", rectangular_beam), beam_keys, 51},
+        {"esempio-trave", "example beam", "VEX-RADU", true, nullptr, beam_keys, 0},
+    };
+}
+
+/// Seconds that a program takes with `input` as its standard input; its output is dropped.
+double time_of(const std::string& program, const char* input, bool may_fail = false) {
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "keys", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, input, O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    int status = posix_spawnp(&child, command[0], &streams, nullptr,
-                              const_cast<char* const*>(command.data()), environ);
+    int status = posix_spawn(&child, program.c_str(), &streams, nullptr, arguments, environ);
     if (status == 0) {
         waitpid(child, &status, 0);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     posix_spawn_file_actions_destroy(&streams);
-    if (status != 0) {
-        throw std::runtime_error(std::string(command[0]) + " failed");
+    if (status != 0 && !may_fail) {
+        throw std::runtime_error(program + " failed");
     }
     return elapsed.count();
 }
@@ -99,78 +204,125 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-struct Trial {
-    const char* title;
-    CalcOptions options;
-    int jobs;
-    int repeats;
-};
-
-void measure(const Files& files, const Configuration& configuration, const Trial& trial) {
-    for (const int job : Range{1, trial.jobs}) {
-        write_frame_file(files, configuration, frame_file_name(job), largest_frame(trial.options));
+/// Points both packages of the folder at `programs`.
+void use_programs(const Files& files, const std::string& programs) {
+    for (const Package package : {Package::frames, Package::beams}) {
+        auto configuration = read_configuration(files, package);
+        configuration.program_folder = programs;
+        append_backslash(configuration);
+        write_configuration(files, package, configuration);
     }
-    files.write("keys", "11\n61\n" + std::to_string(trial.jobs) + "\n2\n2\n" +
-                            repeated("N", trial.jobs) + "0");
-
-    const auto launcher = files.native_path(configuration.program_folder + "TIRNGOGO");
-    std::vector<double> yardsticks;
-    std::vector<double> runs;
-    for (int k = 0; k < trial.repeats; ++k) {
-        for (int sample = 0; sample < std::min(trial.jobs, 10); ++sample) {
-            yardsticks.push_back(
-                time_of({"sh", "-c", "for i in 1 2 3 4 5 6 7 8 9 10 11; do /bin/true; done"}));
-        }
-        runs.push_back(time_of({launcher.c_str()}) / trial.jobs);
-    }
-    if (files.exists(configuration.data_folder + "ERROR.TXT")) {
-        throw std::runtime_error("the run logged an error");
-    }
-    std::printf("%-44s %5.2f yardsticks a job  (%5.2f ms against %5.2f)\n", trial.title,
-                median(runs) / median(yardsticks), 1000 * median(runs), 1000 * median(yardsticks));
 }
 
-void run_benchmark(const char* program_folder) {
-    const Files files;
-    ChainState configuration;
-    static_cast<Configuration&>(configuration) = read_configuration(files, Package::frames);
-    configuration.program_folder = program_folder;
-    append_backslash(configuration);
-    write_configuration(files, Package::frames, configuration);
-    configuration.print_options = {true, true, true, true, true, true};
-    write_print_options(files, configuration);
-
-    const CalcOptions analysis{
-        .own_values = true, .analysis = JobAnalysis::calculation, .renumber_nodes = true};
-    CalcOptions everything = analysis;
-    everything.design_beams = everything.design_columns = everything.archive_column_forces = true;
-    everything.moment_diagrams = everything.shear_diagrams = everything.deformed_shapes = true;
-    everything.member_moment_diagrams = everything.member_shear_diagrams = true;
-
-    for (const Trial& trial :
-         {Trial{"analysis and reports", analysis, 1, 101},
-          Trial{"with designs, archive and all pictures", everything, 1, 101},
-          Trial{"analysis and reports, series of 100", analysis, series_length, 5},
-          Trial{"with everything, series of 100", everything, series_length, 5}}) {
-        measure(files, configuration, trial);
+/// A fresh work folder for the case, made current, with its inputs and keys.
+void prepare(const fs::path& repository, const Case& work, const std::string& programs) {
+    fs::remove_all(work.folder);
+    fs::create_directory(work.folder);
+    fs::copy(repository / "defaults", work.folder, fs::copy_options::recursive);
+    if (work.with_examples) {
+        fs::copy(repository / "examples", work.folder,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
+    fs::current_path(work.folder);
+    const Files files;
+    use_programs(files, programs);
+    if (work.write_inputs) {
+        work.write_inputs(files);
+    }
+    files.write("keys", work.keys);
+}
 
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    std::printf("%-44s %5.1f MiB\n", "largest resident size of a program",
-                usage.ru_maxrss / 1024.0);
+void run_case(const Case& work, const std::string& programs) {
+    time_of(programs + "/" + work.launcher, "keys");
+    if (Files().exists("dati/ERROR.TXT")) {
+        throw std::runtime_error(std::string(work.folder) + ": the run logged an error");
+    }
+}
+
+/// The programs that a run of the case starts, in order: it runs once through scripts that note
+/// their name and then become the program.
+std::vector<std::string> program_starts(const Case& work, const std::string& programs) {
+    const fs::path notes = fs::absolute("starts");
+    fs::create_directory(notes);
+    for (const auto& entry : fs::directory_iterator(programs)) {
+        const auto name = entry.path().filename().string();
+        const auto script = notes / name;
+        std::ofstream(script) << "#!/bin/sh\necho " << name << " >> " << (notes / "list")
+                              << "\nexec " << entry.path() << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+    }
+    const Files files;
+    use_programs(files, notes.string());
+    run_case(work, notes.string());
+    use_programs(files, programs);
+
+    std::vector<std::string> starts;
+    std::ifstream list(notes / "list");
+    for (std::string name; std::getline(list, name);) {
+        starts.push_back(programs + "/" + name);
+    }
+    fs::remove_all(notes);
+    return starts;
+}
+
+/// The same programs, each started by itself with nothing to do: those of the chain refuse to run
+/// without it, and a launcher finds no keys.
+double floor_of(const std::vector<std::string>& starts) {
+    double seconds = 0;
+    for (const auto& program : starts) {
+        seconds += time_of(program, "/dev/null", true);
+    }
+    return seconds;
+}
+
+void measure(const fs::path& repository, const Case& work, const std::string& programs) {
+    prepare(repository, work, programs);
+    const auto starts = program_starts(work, programs);
+    std::vector<double> floors;
+    std::vector<double> runs;
+    for (int k = 0; k < work.repeats; ++k) {
+        floors.push_back(floor_of(starts));
+        const auto start = std::chrono::steady_clock::now();
+        run_case(work, programs);
+        runs.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    fs::current_path("..");
+    std::printf("%-50s %5.2f floors  %7.2f ms against %6.2f ms (%d programs)\n", work.title,
+                median(runs) / median(floors), 1000 * median(runs), 1000 * median(floors),
+                static_cast<int>(starts.size()));
+}
+
+void run_benchmark(const fs::path& repository, const std::string& programs, bool outputs) {
+    for (const Case& work : cases(repository)) {
+        if (outputs) {
+            prepare(repository, work, programs);
+            run_case(work, programs);
+            fs::current_path("..");
+        } else if (work.repeats > 0) {
+            measure(repository, work, programs);
+        }
+    }
+    if (!outputs) {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        std::printf("%-50s %5.1f MiB\n", "largest resident size of a program",
+                    usage.ru_maxrss / 1024.0);
+    }
 }
 
 }  // namespace
 }  // namespace tirn
 
 int main(int argument_count, char** arguments) {
-    if (argument_count != 2) {
-        std::fputs("start it with bench/run\n", stderr);
+    const bool outputs = argument_count == 4 && std::string_view(arguments[3]) == "outputs";
+    if (argument_count != 3 && !outputs) {
+        std::fputs("start it with bench/run or bench/outputs\n", stderr);
         return 1;
     }
     try {
-        tirn::run_benchmark(arguments[1]);
+        tirn::run_benchmark(std::filesystem::absolute(arguments[1]),
+                            std::filesystem::absolute(arguments[2]).string(), outputs);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

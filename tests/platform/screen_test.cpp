@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/console/display.hpp"
 #include "platform/console/image_protocols.hpp"
@@ -54,6 +55,50 @@ TEST(Canvas, AFilledCircleLooksRoundInEveryMode) {
         const double area = M_PI * 80 * 80 * height / 480;
         EXPECT_NEAR(painted(canvas), area, 0.03 * area);
     }
+}
+
+/// A picture with lines, moves that clear a pixel, a label that clears its cell and a fill that
+/// finds its way out through them, each step looked at or not as `looks` says.
+std::vector<std::uint8_t> picture_looked_at(std::vector<bool> looks) {
+    Screen screen;
+    screen.set_graphics_mode(12);
+    Canvas& canvas = screen.canvas();
+    canvas.set_window({0, 0}, {10, 10});
+    std::size_t next = 0;
+    const auto step = [&](auto draw) {
+        draw();
+        if (next < looks.size() && looks[next]) {
+            EXPECT_FALSE(canvas.pixels().empty());
+        }
+        ++next;
+    };
+    screen.set_colour(4);
+    step([&] { canvas.box({1, 1}, {9, 9}); });
+    step([&] { canvas.move_to({1, 7}); });  // a hole in the upper left side
+    step([&] {
+        canvas.move_to({1, 5});
+        canvas.line_to({9, 5});
+    });
+    step([&] {
+        screen.locate(16, 30);  // a gap in the line across
+        screen.write("a");
+    });
+    step([&] { canvas.fill({5, 3}); });  // leaks from the lower half to the whole screen
+    step([&] { canvas.circle({5, 2}, 1); });
+    return canvas.pixels();
+}
+
+TEST(Canvas, APictureIsTheSameWhenEverItIsLookedAt) {
+    const auto at_the_end = picture_looked_at({});
+    EXPECT_GT(std::ranges::count(at_the_end, 4), 640 * 470);
+    EXPECT_EQ(picture_looked_at({true, true, true, true, true, true}), at_the_end);
+    EXPECT_EQ(picture_looked_at({false, true, false, false, true, false}), at_the_end);
+
+    Screen screen;  // a clear screen forgets what was drawn before
+    screen.set_graphics_mode(12);
+    screen.canvas().line_to({639, 479});
+    screen.clear();
+    EXPECT_EQ(painted(screen.canvas()), 0);
 }
 
 TEST(Keys, AreDecodedAsTerminalsSendThem) {

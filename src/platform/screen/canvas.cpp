@@ -14,6 +14,9 @@ constexpr Colour background = 0;
 /// Far enough to be off any screen, near enough for sums and products of pixels to be exact.
 constexpr double far_away = 1e6;
 
+/// Strokes that wait for the pixels; beyond them, they are drawn, so that their memory stays small.
+constexpr std::size_t most_waiting_strokes = 1 << 16;
+
 int nearest_pixel(double position) {
     if (std::isnan(position)) {
         return static_cast<int>(far_away);
@@ -41,8 +44,22 @@ struct VisiblePart {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
+Canvas::Canvas(int width, int height) : width_(width), height_(height) {}
+
+void Canvas::reset(int width, int height) {
+    auto pixels = std::move(pixels_);
+    auto strokes = std::move(strokes_);
+    pixels.clear();
+    strokes.clear();
+    *this = Canvas(width, height);
+    pixels_ = std::move(pixels);
+    strokes_ = std::move(strokes);
+}
+
+const std::vector<std::uint8_t>& Canvas::pixels() const {
+    draw_strokes();
+    return pixels_;
+}
 
 void Canvas::set_window(Point lower_left, Point upper_right) {
     const Point scale{(width_ - 1) / (upper_right.x - lower_left.x),
@@ -96,7 +113,7 @@ void Canvas::box(Point corner, Point opposite) {
 void Canvas::circle(Point centre, double radius) {
     place_cursor(centre);
     const double radius_x = std::abs(radius * mapping_.scale.x);
-    if (!(radius_x < far_away) || pixels_.empty()) {
+    if (!(radius_x < far_away) || width_ == 0) {
         return;
     }
     const double radius_y = radius_x * (4.0 * height_) / (3.0 * width_);
@@ -114,24 +131,69 @@ void Canvas::circle(Point centre, double radius) {
 
 void Canvas::fill(Point seed) {
     place_cursor(seed);
+    // What it paints depends on what is there already.
+    draw_strokes();
     std::vector<Pixel> open{cursor_pixel()};
     while (!open.empty()) {
         const auto [x, y] = open.back();
         open.pop_back();
-        if (contains(x, y) && at(x, y) != colour_) {
-            set(x, y, colour_);
+        if (contains(x, y) && pixels_[index(x, y)] != colour_) {
+            pixels_[index(x, y)] = static_cast<std::uint8_t>(colour_);
             open.insert(open.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
         }
     }
 }
 
+void Canvas::add_stroke(const Stroke& stroke) {
+    if (strokes_.size() == most_waiting_strokes) {
+        draw_strokes();
+    }
+    strokes_.push_back(stroke);
+}
+
 void Canvas::set(int x, int y, Colour colour) {
     if (contains(x, y)) {
-        pixels_[index(x, y)] = static_cast<std::uint8_t>(colour);
+        add_stroke({{x, y}, {x, y}, static_cast<std::uint8_t>(colour)});
     }
 }
 
 void Canvas::draw_line(Pixel from, Pixel to) {
+    if (width_ > 0) {
+        add_stroke({from, to, static_cast<std::uint8_t>(colour_)});
+    }
+}
+
+void Canvas::erase(Pixel top_left, int width, int height) {
+    if (top_left.x == 0 && top_left.y == 0 && width == width_ && height == height_) {
+        pixels_.clear();
+        strokes_.clear();
+    } else if (width > 0 && height > 0) {
+        add_stroke({top_left, {width, height}, background, true});
+    }
+}
+
+void Canvas::scroll_up(int top, int bottom, int distance) {
+    draw_strokes();
+    std::uint8_t* const start = pixels_.data();
+    std::copy(start + index(0, top + distance), start + index(0, bottom), start + index(0, top));
+    erase_now({0, bottom - distance}, width_, distance);
+}
+
+void Canvas::draw_strokes() const {
+    if (pixels_.empty()) {
+        pixels_.assign(static_cast<std::size_t>(width_) * height_, background);
+    }
+    for (const Stroke& stroke : strokes_) {
+        if (stroke.clears_box) {
+            erase_now(stroke.from, stroke.to.x, stroke.to.y);
+        } else {
+            draw_line_now(stroke.from, stroke.to, stroke.colour);
+        }
+    }
+    strokes_.clear();
+}
+
+void Canvas::draw_line_now(Pixel from, Pixel to, std::uint8_t colour) const {
     if (!contains(from.x, from.y) || !contains(to.x, to.y)) {
         const Pixel change{to.x - from.x, to.y - from.y};
         VisiblePart part;
@@ -157,7 +219,6 @@ void Canvas::draw_line(Pixel from, Pixel to) {
         std::swap(length, rise);
         std::swap(along, across);
     }
-    const auto colour = static_cast<std::uint8_t>(colour_);
     std::uint8_t* pixel = &pixels_[index(from.x, from.y)];
     *pixel = colour;
     for (int left = length, drift = length / 2; left > 0; --left) {
@@ -171,16 +232,10 @@ void Canvas::draw_line(Pixel from, Pixel to) {
     }
 }
 
-void Canvas::erase(Pixel top_left, int width, int height) {
+void Canvas::erase_now(Pixel top_left, int width, int height) const {
     for (int y = top_left.y; y < top_left.y + height; ++y) {
         std::fill_n(&pixels_[index(top_left.x, y)], width, std::uint8_t{background});
     }
-}
-
-void Canvas::scroll_up(int top, int bottom, int distance) {
-    std::uint8_t* const start = pixels_.data();
-    std::copy(start + index(0, top + distance), start + index(0, bottom), start + index(0, top));
-    erase({0, bottom - distance}, width_, distance);
 }
 
 }  // namespace tirn

@@ -28,10 +28,16 @@ struct Pixel {
 
 /// The pixels of a graphics mode, which always fill a screen of proportion 4:3. Whatever lies
 /// outside is clipped, and no value, however wild, makes a drawing fail or take long.
+///
+/// The pen moves at once, but its strokes reach the pixels only when something looks at them: a
+/// picture that is stored and never shown or printed costs no raster.
 class Canvas {
 public:
     Canvas() = default;
     Canvas(int width, int height);
+
+    /// Starts a clear canvas of this size; the memory of the pixels is kept for it.
+    void reset(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -57,12 +63,13 @@ public:
     void fill(Point seed);
 
     /// The colour of a pixel on the screen.
-    Colour at(int x, int y) const { return pixels_[index(x, y)]; }
+    Colour at(int x, int y) const { return pixels()[index(x, y)]; }
     /// All of them, row by row.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const;
 
     auto fields() {
-        return std::tie(width_, height_, colour_, mapping_, cursor_, cursor_pixel_, pixels_);
+        return std::tie(width_, height_, colour_, mapping_, cursor_, cursor_pixel_, pixels_,
+                        strokes_);
     }
 
 private:
@@ -74,13 +81,27 @@ private:
         Point scale{1, 1};
     };
 
+    /// A line in one colour, or a box cleared to the background; a pixel is a line of no length.
+    struct Stroke {
+        Pixel from;  // the top left corner of a box
+        Pixel to;    // the width and height of a box
+        std::uint8_t colour = 0;
+        bool clears_box = false;
+    };
+
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+    void add_stroke(const Stroke& stroke);
     void set(int x, int y, Colour colour);
     void place_cursor(Point point);
     void draw_line(Pixel from, Pixel to);
     void erase(Pixel top_left, int width, int height);
     void scroll_up(int top, int bottom, int distance);
+
+    /// Brings the pixels up to date with the strokes.
+    void draw_strokes() const;
+    void draw_line_now(Pixel from, Pixel to, std::uint8_t colour) const;
+    void erase_now(Pixel top_left, int width, int height) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -88,7 +109,10 @@ private:
     Mapping mapping_;
     Point cursor_;
     Pixel cursor_pixel_;
-    std::vector<std::uint8_t> pixels_;
+    // The picture is these pixels, all of them the background while there are none, with the
+    // strokes drawn on them in order.
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::vector<Stroke> strokes_;
 };
 
 }  // namespace tirn

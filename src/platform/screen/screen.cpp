@@ -45,7 +45,7 @@ Screen::Screen() {
 }
 
 void Screen::set_text_mode(int rows) {
-    canvas_ = {};
+    canvas_.reset(0, 0);
     start_mode(0, std::clamp(rows, fewest_text_rows, most_text_rows));
 }
 
@@ -56,7 +56,7 @@ void Screen::set_graphics_mode(int number, int text_rows) {
     }
     const bool readable =
         text_rows >= standard_rows && text_rows <= mode->pixels_y / least_cell_height;
-    canvas_ = Canvas(mode->pixels_x, mode->pixels_y);
+    canvas_.reset(mode->pixels_x, mode->pixels_y);
     pen_ = {' ', white, 0};
     start_mode(number, readable ? text_rows : mode->text_rows);
 }

@@ -6,6 +6,7 @@
 #include "platform/error.hpp"
 #include "shared/text/numbers.hpp"
 #include "shared/text/print_template.hpp"
+#include "shared/text/text_output.hpp"
 
 namespace tirn {
 namespace {
@@ -54,6 +55,37 @@ TEST(PrintTemplate, TakesItemsFieldByField) {
     EXPECT_EQ(fill_template(R"(\  \|\\|!)", "è", "abc", "σf"), "è   |ab|σ");
     EXPECT_EQ(fill_template(" ! =## cm", "b", 30, "H", 50), " b =30 cm H =50 cm");
     EXPECT_EQ(fill_template("a ## b ## c", 1), "a  1 b ");
+}
+
+TEST(PrintTemplate, IsReadOnceAndFilledAsOften) {
+    const PrintTemplate row("   #   +#######+##.##  \\  \\");
+    std::string text;
+    for (int k = 1; k <= 3; ++k) {
+        row.append(text, std::array<TemplateItem, 4>{k, -1000.0 * k, 0.125 * k, "pil."});
+        EXPECT_EQ(text, fill_template(row.pattern(), k, -1000.0 * k, 0.125 * k, "pil."));
+        text.clear();
+    }
+    row.append(text, std::array<TemplateItem, 5>{1, 2, 3, "a", 4});
+    EXPECT_EQ(text, "   1         +2 +3.00  a      4   ");
+}
+
+class Lines final : public TextOutput {
+public:
+    std::string text;
+
+protected:
+    void write(std::string_view more) override { text += more; }
+    void end_line() override { text += '\n'; }
+    int column() const override { return 1; }
+};
+
+TEST(PrintTemplate, APatternThatChangesIsReadAgain) {
+    Lines report;
+    std::string pattern = "##";
+    report.line(pattern, 7);
+    pattern = "#.#";
+    report.line(pattern, 7);
+    EXPECT_EQ(report.text, " 7\n7.0\n");
 }
 
 TEST(PrintTemplate, RefusesWhatIsNoNumber) {

@@ -13,14 +13,8 @@
 namespace tirn {
 namespace {
 
-enum class Sign { minus_only, leading, trailing };
-
-struct NumberField {
-    int places = 0;    // digit places before the point
-    int decimals = 0;  // after it
-    int exponent_digits = 0;
-    Sign sign = Sign::minus_only;
-};
+using Sign = PrintTemplate::Sign;
+using NumberField = PrintTemplate::NumberField;
 
 /// The character at `place`; none beyond the end.
 char peek(std::string_view text, std::size_t place = 0) {
@@ -120,7 +114,9 @@ std::string rounded_units(double magnitude, int decimals) {
         const double fraction = scaled - static_cast<double>(below);
         if (std::abs(fraction - 0.5) > 1e-3) {
             const auto units = below + (fraction > 0.5 ? 1 : 0);
-            return units == 0 ? "" : std::to_string(units);
+            std::array<char, 24> buffer{};
+            char* const end = std::to_chars(buffer.begin(), buffer.end(), units).ptr;
+            return units == 0 ? "" : std::string(buffer.data(), end);
         }
     }
     Decimal decimal(magnitude);
@@ -137,31 +133,48 @@ void append_digits(std::string& text, const NumberField& field, bool negative,
     const bool zero_before_point = whole_digits == 0 && room > 0;
     room -= zero_before_point ? 1 : 0;
 
-    // For so few characters, this is quicker than appending them together.
-    const auto put = [&text](std::string_view characters) {
+    const bool signed_in_front =
+        field.sign == Sign::leading || (negative && field.sign == Sign::minus_only);
+    const auto whole = zero_before_point ? std::string_view("0")
+                                         : digits.substr(0, static_cast<std::size_t>(whole_digits));
+    const auto fraction = digits.substr(static_cast<std::size_t>(whole_digits));
+
+    // The field is put together here and then written at once; only a number far too wide for
+    // its field takes more room than a line.
+    const std::size_t length = (room < 0 ? 1 : room) + (signed_in_front ? 1 : 0) + whole.size() +
+                               (field.decimals > 0 ? 1 + field.decimals : 0) + exponent.size() +
+                               (field.sign == Sign::trailing ? 1 : 0);
+    std::array<char, 80> line_room;
+    std::string more_room(length > line_room.size() ? length : 0, ' ');
+    char* const first = length > line_room.size() ? more_room.data() : line_room.data();
+    char* place = first;
+    const auto put = [&place](std::string_view characters) {
         for (const char character : characters) {
-            text += character;
+            *place++ = character;
         }
     };
-    put(room < 0 ? "%" : "");
+    if (room < 0) {
+        *place++ = '%';
+    }
     for (; room > 0; --room) {
-        text += ' ';
+        *place++ = ' ';
     }
-    if (field.sign == Sign::leading || (negative && field.sign == Sign::minus_only)) {
-        text += negative ? '-' : '+';
+    if (signed_in_front) {
+        *place++ = negative ? '-' : '+';
     }
-    put(zero_before_point ? "0" : digits.substr(0, static_cast<std::size_t>(whole_digits)));
+    put(whole);
     if (field.decimals > 0) {
-        text += '.';
-        for (int place = count; place < field.decimals; ++place) {
-            text += '0';
+        *place++ = '.';
+        for (int zero = count; zero < field.decimals; ++zero) {
+            *place++ = '0';
         }
-        put(digits.substr(static_cast<std::size_t>(whole_digits)));
+        put(fraction);
     }
     put(exponent);
     if (field.sign == Sign::trailing) {
-        text += negative ? '-' : ' ';
+        *place++ = negative ? '-' : ' ';
     }
+    text.append(first, place);
 }
 
 /// The mantissa fills every digit place that the sign leaves it.
@@ -185,7 +198,7 @@ void append_scientific(std::string& text, const NumberField& field, double value
                   (power < 0 ? "E-" : "E+") + repeated("0", zeros) + power_digits);
 }
 
-void append_number(std::string& text, const NumberField& field, double value) {
+void append_number_field(std::string& text, const NumberField& field, double value) {
     require_finite(value);
     if (field.exponent_digits > 0) {
         append_scientific(text, field, value);
@@ -200,43 +213,64 @@ bool may_start_field(char character) {
            character == '\\' || character == '_';
 }
 
-/// Copies a template up to its next field.
-void copy_literal(std::string& text, std::string_view& pattern) {
+/// Takes a template up to its next field, and gives what it prints.
+std::string take_literal(std::string_view& pattern) {
+    std::string literal;
     for (; !pattern.empty(); pattern.remove_prefix(1)) {
         if (may_start_field(pattern.front())) {
             if (starts_number_field(pattern) || text_field_width(pattern) > 0) {
-                return;
+                break;
             }
             pattern.remove_prefix(pattern.front() == '_' && pattern.size() > 1 ? 1 : 0);
         }
-        text += pattern.front();
+        literal += pattern.front();
     }
+    return literal;
 }
 
 }  // namespace
 
-void append_template(std::string& text, std::string_view pattern,
-                     std::span<const TemplateItem> items) {
+PrintTemplate::PrintTemplate(std::string_view pattern) : pattern_(pattern) {
     auto rest = pattern;
-    copy_literal(text, rest);
-    for (const auto& item : items) {
-        if (rest.empty()) {
-            rest = pattern;
-            copy_literal(text, rest);
+    opening_ = take_literal(rest);
+    while (!rest.empty()) {
+        Field field;
+        field.text_width = text_field_width(rest);
+        if (field.text_width > 0) {
+            rest.remove_prefix(static_cast<std::size_t>(field.text_width));
+        } else {
+            field.number = take_number_field(rest);
         }
-        const int width = text_field_width(rest);
+        field.literal = take_literal(rest);
+        fields_.push_back(std::move(field));
+    }
+}
+
+void PrintTemplate::append(std::string& text, std::span<const TemplateItem> items) const {
+    text += opening_;
+    auto field = fields_.begin();
+    for (const auto& item : items) {
+        if (field == fields_.end()) {
+            text += opening_;
+            field = fields_.begin();
+        }
         const auto* number = std::get_if<double>(&item.value);
-        if (rest.empty() || (width == 0) != (number != nullptr)) {
-            throw Error(ErrorNumber::illegal_call, std::string(pattern));
+        if (field == fields_.end() || (field->text_width == 0) != (number != nullptr)) {
+            throw Error(ErrorNumber::illegal_call, pattern_);
         }
         if (number) {
-            append_number(text, take_number_field(rest), *number);
+            append_number_field(text, field->number, *number);
         } else {
-            text += fitted(std::get<std::string_view>(item.value), width);
-            rest.remove_prefix(static_cast<std::size_t>(width));
+            text += fitted(std::get<std::string_view>(item.value), field->text_width);
         }
-        copy_literal(text, rest);
+        text += field->literal;
+        ++field;
     }
+}
+
+void append_template(std::string& text, std::string_view pattern,
+                     std::span<const TemplateItem> items) {
+    PrintTemplate(pattern).append(text, items);
 }
 
 }  // namespace tirn

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // A template is copied as it stands, and each of its fields takes the next item:
 //
@@ -34,6 +35,37 @@ struct TemplateItem {
     TemplateItem(const char* text) : value(std::string_view(text)) {}
 
     std::variant<double, std::string_view> value;
+};
+
+/// A template read once into its fields and the texts between them, to be filled many times.
+class PrintTemplate {
+public:
+    explicit PrintTemplate(std::string_view pattern);
+
+    const std::string& pattern() const { return pattern_; }
+
+    /// Appends the template filled with `items`.
+    void append(std::string& text, std::span<const TemplateItem> items) const;
+
+    enum class Sign { minus_only, leading, trailing };
+
+    struct NumberField {
+        int places = 0;    // digit places before the point
+        int decimals = 0;  // after it
+        int exponent_digits = 0;
+        Sign sign = Sign::minus_only;
+    };
+
+    struct Field {
+        NumberField number;
+        int text_width = 0;   // 0 for a number field
+        std::string literal;  // what follows, up to the next field
+    };
+
+private:
+    std::string pattern_;
+    std::string opening_;  // what comes before the first field
+    std::vector<Field> fields_;
 };
 
 void append_template(std::string& text, std::string_view pattern,

@@ -4,10 +4,27 @@
 
 namespace tirn {
 
+namespace {
+
+/// Patterns built as the report goes could make them many; these are more than any report prints.
+constexpr std::size_t most_templates = 256;
+
+}  // namespace
+
 void TextOutput::print_items(std::string_view pattern, std::span<const TemplateItem> items) {
     filled_.clear();
-    append_template(filled_, pattern, items);
+    template_of(pattern).append(filled_, items);
     write(filled_);
+}
+
+const PrintTemplate& TextOutput::template_of(std::string_view pattern) {
+    if (const auto known = templates_.find(pattern); known != templates_.end()) {
+        return known->second;
+    }
+    if (templates_.size() == most_templates) {
+        templates_.clear();
+    }
+    return templates_.emplace(pattern, PrintTemplate(pattern)).first->second;
 }
 
 void TextOutput::lines(std::initializer_list<std::string_view> texts) {

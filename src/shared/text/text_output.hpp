@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "shared/text/numbers.hpp"
 #include "shared/text/print_template.hpp"
@@ -46,7 +47,18 @@ protected:
     virtual int column() const = 0;
 
 private:
+    struct PatternHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view pattern) const {
+            return std::hash<std::string_view>{}(pattern);
+        }
+    };
+
+    /// The template of this pattern, read the first time it is printed.
+    const PrintTemplate& template_of(std::string_view pattern);
+
     std::string filled_;  // kept, so that a table row allocates nothing
+    std::unordered_map<std::string, PrintTemplate, PatternHash, std::equal_to<>> templates_;
 };
 
 }  // namespace tirn

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -176,7 +175,9 @@ std::vector<Case> cases(const fs::path& repository) {
     };
 }
 
-/// Seconds that a program takes with `input` as its standard input; its output is dropped.
+/// Seconds of processor time, user and system, that a program and its successors take with
+/// `input` as their standard input; their output is dropped. On a machine that others share, this
+/// varies far less than the time on the clock.
 double time_of(const std::string& program, const char* input, bool may_fail = false) {
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
@@ -185,18 +186,18 @@ double time_of(const std::string& program, const char* input, bool may_fail = fa
     posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
 
-    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     int status = posix_spawn(&child, program.c_str(), &streams, nullptr, arguments, environ);
+    rusage usage{};
     if (status == 0) {
-        waitpid(child, &status, 0);
+        wait4(child, &status, 0, &usage);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     posix_spawn_file_actions_destroy(&streams);
     if (status != 0 && !may_fail) {
         throw std::runtime_error(program + " failed");
     }
-    return elapsed.count();
+    const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double median(std::vector<double> values) {
@@ -232,11 +233,12 @@ void prepare(const fs::path& repository, const Case& work, const std::string& pr
     files.write("keys", work.keys);
 }
 
-void run_case(const Case& work, const std::string& programs) {
-    time_of(programs + "/" + work.launcher, "keys");
+double run_case(const Case& work, const std::string& programs) {
+    const double seconds = time_of(programs + "/" + work.launcher, "keys");
     if (Files().exists("dati/ERROR.TXT")) {
         throw std::runtime_error(std::string(work.folder) + ": the run logged an error");
     }
+    return seconds;
 }
 
 /// The programs that a run of the case starts, in order: it runs once through scripts that note
@@ -282,10 +284,7 @@ void measure(const fs::path& repository, const Case& work, const std::string& pr
     std::vector<double> runs;
     for (int k = 0; k < work.repeats; ++k) {
         floors.push_back(floor_of(starts));
-        const auto start = std::chrono::steady_clock::now();
-        run_case(work, programs);
-        runs.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        runs.push_back(run_case(work, programs));
     }
     fs::current_path("..");
     std::printf("%-50s %5.2f floors  %7.2f ms against %6.2f ms (%d programs)\n", work.title,

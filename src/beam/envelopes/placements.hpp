@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "beam/envelopes/span_forces.hpp"
@@ -14,8 +15,15 @@
 
 namespace tirn::beam {
 
-/// A placement: bit k is set when place k carries its live load (see `Beam::place_count`).
+/// A placement: bit k is set when place k carries its live load (see `Beam::place_count`). One
+/// word of bits, because a placement is a subset of the places: the placements that give the
+/// extremes are built by setting bits, and a test can count through every placement.
 using LoadedPlaces = std::uint32_t;
+
+/// The spans and the two cantilevers of the longest beam.
+inline constexpr int most_places = span_counts.last + 2;
+static_assert(most_places < std::numeric_limits<LoadedPlaces>::digits,
+              "a placement needs a bit for every place, and one more to count past the last");
 
 constexpr LoadedPlaces place_bit(int place) {
     return LoadedPlaces{1} << place;

@@ -79,10 +79,11 @@ bool exceeds_throughout(const SpanForces& forces, Side side, double reach, doubl
 
 /// The live load on one side of a span reaches it through one support, so the end moments that it
 /// gives the span are multiples of those of one load case: `unit`, turned so that it lowers the
-/// moment next to the end in hand.
+/// moment next to the end in hand as far as `lowered_reach`, and raises it beyond. A placement of
+/// that side adds to the span the sum of the multiples of the places that it loads.
 struct CollinearCases {
     SpanForces unit;
-    std::vector<double> sums;  // of the multiples over every subset of the cases, ascending
+    std::vector<double> multiples;  // of the places that give the span a moment, largest first
 
     CollinearCases(const std::vector<SpanForces>& cases, Side side) {
         const auto size = [](const SpanForces& forces) {
@@ -97,7 +98,6 @@ struct CollinearCases {
         if (near > 0 || (near == 0 && unit.end_moment(opposite(side)) < 0)) {
             unit = unit.scaled(-1);
         }
-        sums = {0};
         if (size(unit) == 0) {
             return;
         }
@@ -106,14 +106,12 @@ struct CollinearCases {
                 (forces.end_moment(Side::left) * unit.end_moment(Side::left) +
                  forces.end_moment(Side::right) * unit.end_moment(Side::right)) /
                 (size(unit) * size(unit));
-            std::vector<double> shifted = sums;
-            for (double& sum : shifted) {
-                sum += multiple;
+            if (multiple != 0) {
+                multiples.push_back(multiple);
             }
-            std::vector<double> merged(2 * sums.size());
-            std::merge(sums.begin(), sums.end(), shifted.begin(), shifted.end(), merged.begin());
-            sums = std::move(merged);
         }
+        std::sort(multiples.begin(), multiples.end(),
+                  [](double a, double b) { return std::abs(a) > std::abs(b); });
     }
 
     /// How far from the end at `side` a larger multiple lowers the moment (m).
@@ -122,7 +120,156 @@ struct CollinearCases {
         const double far = unit.end_moment(opposite(side));
         return far <= 0 ? unit.length : unit.length * -near / (far - near);
     }
+
+    SpanForces plus(const SpanForces& forces, double sum) const {
+        return forces + unit.scaled(sum);
+    }
+
+    /// That of every positive multiple.
+    double greatest_sum() const {
+        double sum = 0;
+        for (const double multiple : multiples) {
+            sum += std::max(multiple, 0.0);
+        }
+        return sum;
+    }
+
+    /// The sums of every subset of the multiples, 2^n of them.
+    std::vector<double> every_sum() const {
+        std::vector<double> sums{0};
+        for (const double multiple : multiples) {
+            for (std::size_t k = 0, count = sums.size(); k < count; ++k) {
+                sums.push_back(sums[k] + multiple);
+            }
+        }
+        return sums;
+    }
+
+    /// The least sum for which `holds`, given that it holds for every sum above one for which it
+    /// holds; nothing when it holds for none. The larger multiples are chosen first, and a choice
+    /// is left as soon as none of its sums can hold and be less than the least found: the smaller
+    /// multiples of far places rarely outweigh a larger one. At worst every subset is visited.
+    template <class Holds>
+    std::optional<double> least_sum_where(Holds holds) const {
+        const Bounds bounds(multiples);
+        std::optional<double> least;
+        const auto search = [&](const auto& self, std::size_t next, double sum) -> void {
+            const double lowest = sum + bounds.lowest[next];
+            if ((least && lowest >= *least) || !holds(sum + bounds.highest[next])) {
+                return;
+            }
+            if (holds(lowest)) {  // also once every multiple is chosen or left
+                least = lowest;
+                return;
+            }
+            const double with = sum + multiples[next];
+            self(self, next + 1, std::min(sum, with));
+            self(self, next + 1, std::max(sum, with));
+        };
+        search(search, 0, 0);
+        return least;
+    }
+
+    /// Whether some sum leaves the strip of `forces` undetermined when the span is lifted by a net
+    /// upward load. The moment is then least inside the span, and may exceed the capacity there
+    /// alone. That least moment is a concave function of the sum, and the end moments are linear in
+    /// it, so a range of sums whose two ends exceed nowhere, or always at one end only, holds no
+    /// such sum.
+    bool leave_undetermined(const SpanForces& forces, Side side, double capacity) const {
+        const auto undetermined = [&](double sum) {
+            return !hogging_reach(plus(forces, sum), side, capacity);
+        };
+        const auto exceeds_at = [&](double sum, Side end) {
+            return exceeds_capacity(plus(forces, sum).end_moment(end), capacity);
+        };
+        const auto exceeds_anywhere = [&](double sum) {
+            const SpanForces under = plus(forces, sum);
+            const bool at_peak =
+                under.peaks_inside() && exceeds_capacity(under.peak_moment(), capacity);
+            return at_peak || exceeds_at(sum, Side::left) || exceeds_at(sum, Side::right);
+        };
+        const Bounds bounds(multiples);
+        const auto search = [&](const auto& self, std::size_t next, double sum) -> bool {
+            const double low = sum + bounds.lowest[next];
+            const double high = sum + bounds.highest[next];
+            if (undetermined(low) || undetermined(high)) {
+                return true;
+            }
+            const bool one_end_throughout =
+                exceeds_at(low, Side::left) == exceeds_at(high, Side::left) &&
+                exceeds_at(low, Side::right) == exceeds_at(high, Side::right) &&
+                exceeds_at(low, Side::left) != exceeds_at(low, Side::right);
+            if (next == multiples.size() || one_end_throughout ||
+                (!exceeds_anywhere(low) && !exceeds_anywhere(high))) {
+                return false;
+            }
+            return self(self, next + 1, sum) || self(self, next + 1, sum + multiples[next]);
+        };
+        return search(search, 0, 0);
+    }
+
+private:
+    /// The least and the greatest sum of the multiples from each one on.
+    struct Bounds {
+        std::vector<double> lowest, highest;
+
+        explicit Bounds(const std::vector<double>& multiples)
+            : lowest(multiples.size() + 1), highest(multiples.size() + 1) {
+            for (std::size_t k = multiples.size(); k-- > 0;) {
+                lowest[k] = lowest[k + 1] + std::min(multiples[k], 0.0);
+                highest[k] = highest[k + 1] + std::max(multiples[k], 0.0);
+            }
+        }
+    };
 };
+
+/// The longest reach of `forces` with any placement of `other` added; nothing when one leaves it
+/// undetermined.
+std::optional<double> longest_reach_with(const SpanForces& forces, const CollinearCases& other,
+                                         Side side, double capacity) {
+    if (forces.load < 0 && other.leave_undetermined(forces, side, capacity)) {
+        return std::nullopt;
+    }
+    // Beyond the least sum that keeps the moment beyond the capacity as far as the other cases
+    // lower it, they only shorten the strip; below it, they lengthen it. Unless the span is lifted,
+    // the sums that leave the strip undetermined follow straight on from that least sum, which is
+    // then undetermined too.
+    const double lowered = other.lowered_reach(side);
+    const auto least = other.least_sum_where([&](double sum) {
+        return exceeds_throughout(other.plus(forces, sum), side, lowered, capacity);
+    });
+    return hogging_reach(other.plus(forces, least.value_or(other.greatest_sum())), side, capacity);
+}
+
+/// The longest reach with the span's own load `own` and any placement of the two sides; nothing
+/// when one leaves it undetermined. `farther` are the cases that lower the moment farther from the
+/// end.
+std::optional<double> longest_reach(const SpanForces& own, const CollinearCases& farther,
+                                    const CollinearCases& nearer, Side side, double capacity) {
+    if (own.load >= 0) {
+        // Every farther case that lowers the moment near the end: a strip that then stops before
+        // they raise it is the longest, for every other placement is higher where it stops.
+        const auto reach =
+            longest_reach_with(farther.plus(own, farther.greatest_sum()), nearer, side, capacity);
+        if (!reach || *reach < farther.lowered_reach(side)) {
+            return reach;
+        }
+    }
+    // Otherwise each placement of the side with fewer places, with the best of the other: at most
+    // 2^10 of them, as the beam has at most 21 places besides the span.
+    const bool farther_is_listed = farther.multiples.size() <= nearer.multiples.size();
+    const CollinearCases& listed = farther_is_listed ? farther : nearer;
+    const CollinearCases& searched = farther_is_listed ? nearer : farther;
+    double longest = 0;
+    for (const double sum : listed.every_sum()) {
+        const auto reach = longest_reach_with(listed.plus(own, sum), searched, side, capacity);
+        if (!reach) {
+            return std::nullopt;
+        }
+        longest = std::max(longest, *reach);
+    }
+    return longest;
+}
 
 }  // namespace
 
@@ -150,31 +297,18 @@ std::optional<double> greatest_hogging_reach(const SpanLoadCases& cases, Side si
     const CollinearCases before(std::vector<SpanForces>(begin, begin + cases.place), side);
     const CollinearCases after(std::vector<SpanForces>(begin + cases.place + 1, cases.live.end()),
                                side);
-    const bool before_is_smaller = before.sums.size() <= after.sums.size();
-    const CollinearCases& enumerated = before_is_smaller ? before : after;
-    const CollinearCases& searched = before_is_smaller ? after : before;
-    const double lowered = searched.lowered_reach(side);
-
+    // Either side would do as the farther one; this one lets the shortcut of `longest_reach`
+    // decide more often.
+    const bool before_is_farther = before.lowered_reach(side) >= after.lowered_reach(side);
     double longest = 0;
     for (const bool loaded : {false, true}) {
         const SpanForces own = loaded ? cases.dead + cases.live[cases.place] : cases.dead;
-        for (const double multiple : enumerated.sums) {
-            const SpanForces start = own + enumerated.unit.scaled(multiple);
-            const auto forces = [&](double other) { return start + searched.unit.scaled(other); };
-            // Beyond the first multiple that keeps the moment beyond the capacity as far as the
-            // searched cases lower it, they only shorten the strip; before it, they lengthen it.
-            const auto first =
-                std::partition_point(searched.sums.begin(), searched.sums.end(), [&](double other) {
-                    return !exceeds_throughout(forces(other), side, lowered, capacity);
-                });
-            const auto reach =
-                hogging_reach(forces(first == searched.sums.end() ? searched.sums.back() : *first),
-                              side, capacity);
-            if (!reach) {
-                return std::nullopt;
-            }
-            longest = std::max(longest, *reach);
+        const auto reach = longest_reach(own, before_is_farther ? before : after,
+                                         before_is_farther ? after : before, side, capacity);
+        if (!reach) {
+            return std::nullopt;
         }
+        longest = std::max(longest, *reach);
     }
     return longest;
 }

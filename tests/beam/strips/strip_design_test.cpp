@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
+#include "beam/model/beam_file.hpp"
 #include "support/sample_beams.hpp"
+#include "support/work_folder.hpp"
 
 namespace tirn::beam {
 namespace {
@@ -115,6 +118,110 @@ TEST(StripLengths, ReachAsFarAsTheHoggingMomentExceedsTheCapacity) {
             EXPECT_NEAR(found.value_or(undetermined), reach[side], 1e-9) << name;
         }
     }
+}
+
+/// The longest reach over every placement of the live load, one placement after another.
+std::optional<double> longest_reach_of_every_placement(const SpanLoadCases& cases, Side side,
+                                                       double capacity) {
+    double longest = 0;
+    for (LoadedPlaces placement = 0; placement < place_bit(static_cast<int>(cases.live.size()));
+         ++placement) {
+        const auto reach = hogging_reach(cases.under(placement), side, capacity);
+        if (!reach) {
+            return std::nullopt;
+        }
+        longest = std::max(longest, *reach);
+    }
+    return longest;
+}
+
+TEST(StripLengths, AreTheLongestOverEveryPlacementOfTheLiveLoad) {
+    std::mt19937 random(19);
+    const auto uniform = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const auto pick = [&](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    int undetermined = 0;
+    int compared = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        Beam beam = testing::plain_beam({}, 0, 0);
+        for (int span = 0, count = 1 + pick(7); span < count; ++span) {
+            const double g = uniform(200, 1200);
+            const double q = pick(5) == 0   ? 0
+                             : pick(6) == 0 ? uniform(-1.5 * g, 0)
+                                            : uniform(0, 3 * g);
+            beam.spans.push_back({pick(4) == 0 ? uniform(0.8, 2) : uniform(2, 8),
+                                  g,
+                                  q,
+                                  {uniform(8, 25), uniform(40, 120), 4, uniform(16, 40)}});
+        }
+        for (const Side side : both_sides) {
+            switch (pick(4)) {
+                case 0: beam.ends[side] = {EndRestraint::simple_support, uniform(-800, 800)}; break;
+                case 1: beam.ends[side] = {EndRestraint::fixed}; break;
+                case 2:
+                    beam.ends[side] =
+                        testing::cantilever_end(uniform(0.5, 2.5), uniform(200, 1200),
+                                                uniform(-200, 2000), uniform(-200, 800));
+                    break;
+                default: beam.ends[side] = {EndRestraint::elastic, uniform(-800, 800), 1e5}; break;
+            }
+        }
+        const BeamModel model = testing::computed(beam);
+        for (int span = 1; span <= beam.span_count(); ++span) {
+            const SpanLoadCases cases = span_load_cases(beam, model.envelopes.load_cases, span);
+            for (const Side side : both_sides) {
+                const double hogging =
+                    -model.envelopes.supports[side == Side::left ? span : span + 1].min;
+                for (const double share : {0.02, 0.15, 0.3, 0.5, 0.7, 0.9, 1.0}) {
+                    const double capacity = share * hogging;
+                    SCOPED_TRACE(::testing::Message()
+                                 << "trial " << trial << " span " << span << " share " << share);
+                    const auto expected = longest_reach_of_every_placement(cases, side, capacity);
+                    const auto found = greatest_hogging_reach(cases, side, capacity);
+                    ASSERT_EQ(found.has_value(), expected.has_value());
+                    if (expected) {
+                        EXPECT_NEAR(*found, *expected, 1e-9);
+                    }
+                    undetermined += !expected;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(undetermined, compared / 50);
+}
+
+TEST(StripLengths, OfALongBeamAreTheSameFromEitherEnd) {
+    const testing::WorkFolder folder;
+    folder.write("VEX-0020", testing::source_file("tests/beam/fixtures/VEX-0020"));
+    const Beam beam = read_beam_file(folder.files(), "VEX-0020").value();
+    ASSERT_EQ(beam.span_count(), 20);
+    ASSERT_TRUE(beam.ends.left.is_cantilever() && beam.ends.right.is_cantilever());
+    Beam mirrored = beam;
+    std::reverse(mirrored.spans.begin(), mirrored.spans.end());
+    std::swap(mirrored.ends.left, mirrored.ends.right);
+
+    const BeamModel model = testing::computed(beam);
+    const BeamModel mirror = testing::computed(mirrored);
+    int strips = 0;
+    for (int span = 1; span <= 20; ++span) {
+        const SpanDesign design = design_span(model, span);
+        const SpanDesign seen_from_the_right = design_span(mirror, 21 - span);
+        for (const Side side : both_sides) {
+            SCOPED_TRACE(::testing::Message() << "span " << span << " side " << int(side));
+            const StripLengths found = design.supports[side].strips.value();
+            const StripLengths other = seen_from_the_right.supports[opposite(side)].strips.value();
+            ASSERT_TRUE(found.are_determined() && other.are_determined());
+            EXPECT_NEAR(*found.solid, *other.solid, 1e-9);
+            EXPECT_NEAR(*found.semi_solid, *other.semi_solid, 1e-9);
+            EXPECT_LE(*found.solid, *found.semi_solid);
+            strips += *found.semi_solid > 0;
+        }
+    }
+    EXPECT_GT(strips, 30);
 }
 
 TEST(StripLengths, EndWhereTheNarrowerConcreteIsAtItsAllowableStress) {

@@ -57,7 +57,27 @@ TEST(Skyline, AnEquationThatNothingTouchesHasItsOwnZeroDiagonal) {
     matrix.add(3, 3, 1);
     EXPECT_FALSE(matrix.has_positive_diagonal());
     EXPECT_FALSE(CholeskyFactor::factorise(matrix));
+    EXPECT_EQ(CholeskyFactor::equation_without_stiffness(matrix), 2);
     EXPECT_TRUE(CholeskyFactor::factorise(SkylineMatrix::full(0)));
+}
+
+TEST(Skyline, NamesAnEquationOfThePartThatFloats) {
+    // A chain 1-2-3 held at 1, and a chain 4-5-6 held by nothing, in either order of the two.
+    for (const bool held_first : {true, false}) {
+        for (const double stiff : {1.0, 1e8}) {
+            SCOPED_TRACE(::testing::Message() << held_first << ' ' << stiff);
+            const int held = held_first ? 1 : 4, floating = held_first ? 4 : 1;
+            auto matrix = SkylineMatrix::banded(6, 2);
+            add_spring(matrix, held, held + 1, 2);
+            add_spring(matrix, held + 1, held + 2, 3);
+            matrix.add(held, held, 5);
+            add_spring(matrix, floating, floating + 1, stiff);
+            add_spring(matrix, floating + 1, floating + 2, 1.5);
+            ASSERT_FALSE(CholeskyFactor::factorise(matrix));
+            const int equation = CholeskyFactor::equation_without_stiffness(matrix);
+            EXPECT_TRUE(Range(floating, floating + 2).contains(equation)) << equation;
+        }
+    }
 }
 
 }  // namespace

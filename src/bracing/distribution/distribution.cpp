@@ -1,5 +1,6 @@
 #include "bracing/distribution/distribution.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -55,6 +56,19 @@ public:
             return {.rotation = 1};
         }
         return {element.line->cos, element.line->sin, lever_arm(*element.line, centres_[floor])};
+    }
+
+    FreeFloorMovement free_movement(const Numbered<BracingElement>& elements) const {
+        const int equation =
+            CholeskyFactor::equation_without_stiffness(building_stiffness(elements));
+        FreeFloorMovement found;
+        for_each_equation(centres_.numbers(), [&](int number, int floor, Freedom freedom) {
+            if (number == equation) {
+                const auto way = std::ranges::find(all_freedoms, freedom) - all_freedoms.begin();
+                found = {floor, static_cast<FreeFloorMovement::Way>(way)};
+            }
+        });
+        return found;
     }
 
     std::optional<Distribution> solve(const Numbered<BracingElement>& elements,
@@ -187,15 +201,19 @@ void deduct_own_actions(Numbered<FloorShare>& permanent, const BracingElement& e
     }
 }
 
-}  // namespace
-
-std::optional<Distribution> distribute_forces(const Building& building,
-                                              const Numbered<BracingElement>& elements) {
+Numbered<Point> floor_centres(const Building& building) {
     Numbered<Point> centres;
     for (const BuildingFloor& floor : building.floors) {
         centres.push_back(floor.centre());
     }
-    const FloorSystem system(std::move(centres), all_freedoms);
+    return centres;
+}
+
+}  // namespace
+
+std::optional<Distribution> distribute_forces(const Building& building,
+                                              const Numbered<BracingElement>& elements) {
+    const FloorSystem system(floor_centres(building), all_freedoms);
     Numbered<FloorTable> loads{
         permanent_loads(building, elements, system), alternating_loads(building, {.x = 1}, {}),
         alternating_loads(building, {}, {.y = 1}),
@@ -210,6 +228,11 @@ std::optional<Distribution> distribute_forces(const Building& building,
         }
     }
     return distribution;
+}
+
+FreeFloorMovement free_floor_movement(const Building& building,
+                                      const Numbered<BracingElement>& elements) {
+    return FloorSystem(floor_centres(building), all_freedoms).free_movement(elements);
 }
 
 std::optional<Distribution> distribute_without_rotation(const Building& building,

@@ -54,6 +54,19 @@ inline constexpr int permanent_condition = 1;
 std::optional<Distribution> distribute_forces(const Building& building,
                                               const Numbered<BracingElement>& elements);
 
+/// A floor and the way in which no element holds it.
+struct FreeFloorMovement {
+    enum class Way { x, y, rotation };
+    int floor = 0;
+    Way way = Way::x;
+};
+
+/// Of a building whose forces `distribute_forces` cannot distribute: the first movement, x of
+/// each floor, then y, then rotation, that the elements leave free when those before it are free
+/// too, or else the one that moves most in the building's mode of least stiffness.
+FreeFloorMovement free_floor_movement(const Building& building,
+                                      const Numbered<BracingElement>& elements);
+
 inline constexpr int condition_without_rotation_x = 1;
 inline constexpr int condition_without_rotation_y = 2;
 

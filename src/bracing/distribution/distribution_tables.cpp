@@ -70,6 +70,15 @@ const char* family_label(ElementFamily family) {
 
 }  // namespace
 
+std::string free_movement_line(FreeFloorMovement movement) {
+    using enum FreeFloorMovement::Way;
+    const char* const way = movement.way == x   ? "in direzione x"
+                            : movement.way == y ? "in direzione y"
+                                                : "alla rotazione";
+    return "ATTENZIONE : impalcato n." + number_text(movement.floor) + " senza rigidezza " + way +
+           " !!!";
+}
+
 void print_floor_actions(TextOutput& report, const Building& building) {
     report.lines({"", building.building_title, "", "Azioni orizzontali agenti sugli impalcati :",
                   "", "              azioni  permanenti               azioni ondulatorie",

@@ -9,6 +9,9 @@
 namespace tirn::bracing {
 
 void print_floor_actions(TextOutput& report, const Building& building);
+
+/// Names the floor and the way in which no element holds it.
+std::string free_movement_line(FreeFloorMovement movement);
 void print_permanent_resultants(TextOutput& report, const Distribution& distribution);
 
 void print_displacements(TextOutput& report, const Distribution& distribution);

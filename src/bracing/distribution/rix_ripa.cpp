@@ -48,7 +48,10 @@ void DistributionRun::run() {
 
     const auto distribution = distribute_forces(building, elements_.usable);
     if (!distribution) {
-        report_error("ATTENZIONE : la matrice di rigidezza ROTOTRASLANTE e' NON POSITIVA  !!!");
+        machine_.beep();
+        log_.report_error(report_,
+                          "ATTENZIONE : la matrice di rigidezza ROTOTRASLANTE e' NON POSITIVA  !!!",
+                          free_movement_line(free_floor_movement(building, elements_.usable)));
         return;
     }
     print_permanent_resultants(report_, *distribution);

@@ -72,6 +72,25 @@ std::optional<CholeskyFactor> CholeskyFactor::factorise(SkylineMatrix matrix) {
     return std::nullopt;
 }
 
+int CholeskyFactor::equation_without_stiffness(SkylineMatrix matrix) {
+    Numbered<double> diagonal(matrix.order());
+    CholeskyFactor factor(std::move(matrix));
+    for (const int column : diagonal.numbers()) {
+        diagonal[column] = factor.upper_.term(column, column);
+        if (!factor.eliminate(column)) {
+            return column;
+        }
+    }
+    const Numbered<double> mode = factor.least_stiffness_mode(diagonal);
+    int greatest = 1;
+    for (const int equation : mode.numbers()) {
+        if (std::abs(mode[equation]) > std::abs(mode[greatest])) {
+            greatest = equation;
+        }
+    }
+    return greatest;
+}
+
 /// Turns a column of K into that of U. False when its pivot is lost.
 bool CholeskyFactor::eliminate(int column) {
     double* const terms = upper_.column_terms(column);
@@ -94,6 +113,12 @@ bool CholeskyFactor::eliminate(int column) {
 /// there. This is the same test free of the order of the equations: the least eigenvalue of K
 /// scaled to a unit diagonal, estimated from above by inverse iteration.
 double CholeskyFactor::least_relative_stiffness(const Numbered<double>& diagonal) const {
+    const Numbered<double> mode = least_stiffness_mode(diagonal);
+    return 1 / std::sqrt(std::inner_product(mode.begin(), mode.end(), mode.begin(), 0.0));
+}
+
+/// In the scale of a unit diagonal, as long as the inverse of its stiffness.
+Numbered<double> CholeskyFactor::least_stiffness_mode(const Numbered<double>& diagonal) const {
     constexpr int iterations = 2;
     Numbered<double> shape(diagonal.size());
     for (const int equation : shape.numbers()) {
@@ -112,7 +137,7 @@ double CholeskyFactor::least_relative_stiffness(const Numbered<double>& diagonal
         shape = solve(std::move(shape));
         scale(1);
     }
-    return 1 / length();
+    return shape;
 }
 
 Numbered<double> CholeskyFactor::solve(Numbered<double> loads) const {

@@ -50,6 +50,9 @@ public:
     /// Nothing when the matrix is not positive definite, or is so by rounding only, as the
     /// stiffness of a mechanism can be.
     static std::optional<CholeskyFactor> factorise(SkylineMatrix matrix);
+    /// Of a matrix that `factorise` refuses, the equation that has no stiffness: the first whose
+    /// pivot is lost, or else the one that moves most in the mode of least stiffness.
+    static int equation_without_stiffness(SkylineMatrix matrix);
 
     /// x of K x = `loads`.
     Numbered<double> solve(Numbered<double> loads) const;
@@ -58,6 +61,7 @@ private:
     explicit CholeskyFactor(SkylineMatrix matrix) : upper_(std::move(matrix)) {}
 
     bool eliminate(int column);
+    Numbered<double> least_stiffness_mode(const Numbered<double>& diagonal) const;
     double least_relative_stiffness(const Numbered<double>& diagonal) const;
 
     SkylineMatrix upper_;

@@ -189,6 +189,17 @@ TEST_F(BuildingColumns, TheUserSettlesWhatTheFramesDisagreeOn) {
     EXPECT_EQ(settled.storeys[1].section, (StoreySection{SectionType::rectangular, 60, 30}));
     EXPECT_EQ(settled.storeys[2].section, (StoreySection{SectionType::circular, 0, 45}));
     EXPECT_EQ(settled.storeys[3].section, (StoreySection{SectionType::rectangular, 30, 30}));
+    // Each frame is named with the section that it gives, as it lies in the plan.
+    EXPECT_THAT(test.transcript(),
+                HasSubstr("pilastro n. 7  ordine n. 1 \n\n"
+                          "sezione rettangolare ; valori desunti : x' = 60  y' = 30  [cm]\n"
+                          "  controvento TIRN0001 : rettangolare x' = 50  y' = 30  [cm]\n"
+                          "  controvento TIRN0002 : rettangolare x' = 60  y' = 30  [cm]\n"
+                          "  controvento TIRN0003 : rettangolare x' = 60  y' = 30  [cm]\n"));
+    EXPECT_THAT(test.transcript(),
+                HasSubstr("pilastro n. 7  ordine n. 2 \n\n"
+                          "  controvento TIRN0001 : circolare D = 40  [cm]\n"
+                          "  controvento TIRN0002 : rettangolare x' = 40  y' = 40  [cm]\n"));
 }
 
 TEST_F(BuildingColumns, OnlyWhatWasCorrectedIsDesignedAgain) {

@@ -236,7 +236,11 @@ TEST_F(RixRipa, FloorsOutOfBalanceAreReportedAndTheSharesStay) {
 
 TEST_F(RixRipa, ASingularBuildingOrADamagedFileChangesNothing) {
     building.bracing = {1, 2};
-    EXPECT_THAT(run(), HasSubstr("ROTOTRASLANTE e' NON POSITIVA"));
+    const std::string frames_along_x_only =
+        "ATTENZIONE : la matrice di rigidezza ROTOTRASLANTE e' NON POSITIVA  !!!\n"
+        "ATTENZIONE : impalcato n. 1 senza rigidezza in direzione y !!!\n";
+    EXPECT_THAT(run(), HasSubstr(frames_along_x_only));
+    EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr(frames_along_x_only));
     building.bracing = {1, 4};
     folder.write("dati/TIRN0004.FOR", "1,1,1\n0,0,zero");
     EXPECT_THAT(run(), HasSubstr("TIRN0004.FOR"));

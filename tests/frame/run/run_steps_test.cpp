@@ -171,15 +171,38 @@ TEST_F(RunSteps, AMomentOnANodeWithoutRotationIsReportedAndTheRunGoesOn) {
 TEST_F(RunSteps, AJobThatCannotBeSolvedIsLoggedAndNotStamped) {
     auto mechanism = cantilever();
     mechanism.frame.nodes[1].restraint = pinned;
-    const std::pair<FrameBuilder, const char*> cases[] = {
-        {cantilever().node(7, 7), "NON POSITIVA"},
-        {mechanism, "irregolarita' nella matrice"},
-        {cantilever().nodal_load(1e308, 0), "elaborazione interrotta"},
+    // A portal on hinged bases whose columns are hinged at the top, on one floor or not.
+    FrameBuilder portal;
+    portal.node(0, 0, pinned).node(6, 0, pinned).node(0, 4).node(6, 4);
+    portal.member(1, 3, 11, profile_30x50).member(2, 4, 11, profile_30x50).beam(3, 4);
+    FrameBuilder tied_portal = portal;
+    tied_portal.frame.floors.resize(1);
+    tied_portal.frame.floors[1].master_node = 4;
+    for (const int node : {3, 4}) {
+        tied_portal.frame.nodes[node].master = tied_portal.frame.nodes[node].floor = 1;
+    }
+    const std::tuple<FrameBuilder, const char*, const char*> cases[] = {
+        {cantilever().node(7, 7), "NON POSITIVA",
+         "ATTENZIONE : nodo n. 3  senza rigidezza alla rotazione !!!"},
+        {mechanism, "irregolarita' nella matrice",
+         "ATTENZIONE : nodo n. 2  senza rigidezza in direzione x !!!"},
+        {portal, "irregolarita' nella matrice",
+         "ATTENZIONE : nodo n. 4  senza rigidezza in direzione x !!!"},
+        {tied_portal, "irregolarita' nella matrice",
+         "ATTENZIONE : nodo n. 4  (e nodi collegati) senza rigidezza in direzione x !!!"},
+        {cantilever().nodal_load(1e308, 0), "elaborazione interrotta", ""},
     };
-    for (const auto& [job, message] : cases) {
+    for (const auto& [job, message, where] : cases) {
+        SCOPED_TRACE(message);
         state.error_count = 0;
-        EXPECT_THAT(calculate(job), AllOf(HasSubstr(message), Not(HasSubstr("completata"))));
+        EXPECT_THAT(calculate(job),
+                    AllOf(HasSubstr(message), HasSubstr(where), Not(HasSubstr("completata"))));
         EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr(message));
+        std::string logged = where;  // without the blank that a report puts after a number
+        if (const auto blanks = logged.find("  "); blanks != std::string::npos) {
+            logged.erase(blanks, 1);
+        }
+        EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr(logged));
         EXPECT_EQ(state.error_count, 1);
         EXPECT_EQ(stored_frame(folder, 1).analysis_type, AnalysisType::changed);
     }

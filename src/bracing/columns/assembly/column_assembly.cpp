@@ -86,4 +86,16 @@ void add_frame_to_column(BuildingColumn& column, const FrameColumnForces& frame)
     }
 }
 
+std::vector<FrameSection> frame_sections(const std::string& name, const FrameColumnForces& frame,
+                                         int column) {
+    const FrameBearing bearing(frame);
+    std::vector<FrameSection> sections;
+    for (const ColumnSegment& segment : frame.segments) {
+        if (segment.column == column) {
+            sections.push_back({name, segment.order, section_in_plan(segment.section, bearing)});
+        }
+    }
+    return sections;
+}
+
 }  // namespace tirn::bracing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "bracing/columns/building_column.hpp"
@@ -33,5 +34,16 @@ BuildingColumn empty_column(ArchivedColumn listed, const FrameColumnForces& firs
 
 /// Adds what one frame knows of a column: forces, sections and orientation.
 void add_frame_to_column(BuildingColumn& column, const FrameColumnForces& frame);
+
+/// The section that one frame gives to a storey of a column, as it lies in the plan.
+struct FrameSection {
+    std::string frame;  // the name of its file
+    int order = 0;
+    StoreySection section;
+};
+
+/// Those of every storey of a column through the frame.
+std::vector<FrameSection> frame_sections(const std::string& name, const FrameColumnForces& frame,
+                                         int column);
 
 }  // namespace tirn::bracing

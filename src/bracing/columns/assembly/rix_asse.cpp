@@ -16,9 +16,10 @@
 namespace tirn::bracing {
 namespace {
 
-/// By column number.
+/// By column number; `given` gets what each frame gives to each column.
 std::map<int, BuildingColumn> assemble_columns(const FrameArchives& archives, Report& report,
-                                               bool print_details) {
+                                               bool print_details,
+                                               std::map<int, std::vector<FrameSection>>& given) {
     std::map<int, BuildingColumn> columns;
     for (const auto& [name, frame] : archives.frames) {
         if (print_details) {
@@ -31,6 +32,8 @@ std::map<int, BuildingColumn> assemble_columns(const FrameArchives& archives, Re
                     frame);
             }
             add_frame_to_column(columns[met.column], frame);
+            std::ranges::move(frame_sections(name, frame, met.column),
+                              std::back_inserter(given[met.column]));
             if (print_details) {
                 print_assembled_column(report, columns[met.column]);
             }
@@ -61,7 +64,8 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
             state.data_folder,
             {building_file_content(state.job_name, building, TrailerLayout::one_line)}, voided);
     }
-    auto columns = assemble_columns(*archives, report, state.print_options.archived_forces);
+    std::map<int, std::vector<FrameSection>> given;
+    auto columns = assemble_columns(*archives, report, state.print_options.archived_forces, given);
     for (const auto& [number, column] : columns) {
         files.write_column(column);
     }
@@ -71,7 +75,7 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
 
     // A column that the user gives up on stays as assembled, and is designed once reviewed.
     for (auto& [number, column] : columns) {
-        review_column(dialog, column);
+        review_column(dialog, column, given[number]);
         save_or_give_up(dialog, [&] { files.write_column(column); });
     }
     archives->index.assembly_state = ColumnProgress::reviewed;

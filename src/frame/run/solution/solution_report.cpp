@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "frame/run/equations/equation_numbering.hpp"
 #include "frame/run/forces/node_displacements.hpp"
 #include "frame/run/solution/frame_system.hpp"
 
@@ -50,6 +51,30 @@ void print_unit_case(TextOutput& report, const FrameModel& frame, int floor,
 }
 
 }  // namespace
+
+ErrorLine missing_stiffness_line(const Frame& frame, const EquationTable& equations, int equation) {
+    const std::string node_text = "ATTENZIONE : nodo n.";
+    int named = 0;
+    int sharing = 0;
+    for (const int node : equations.numbers()) {
+        const NodeEquations& own = equations[node];
+        if (own.rotation == equation) {
+            return {node_text, node, " senza rigidezza alla rotazione !!!"};
+        }
+        if (own.y == equation) {
+            return {node_text, node, " senza rigidezza in direzione y !!!"};
+        }
+        if (own.x == equation) {
+            ++sharing;
+            if (named == 0 || (is_slave(frame, named) && !is_slave(frame, node))) {
+                named = node;
+            }
+        }
+    }
+    return {node_text, named,
+            sharing > 1 ? " (e nodi collegati) senza rigidezza in direzione x !!!"
+                        : " senza rigidezza in direzione x !!!"};
+}
 
 void print_system_size(TextOutput& report, const SkylineMatrix& stiffness) {
     const Numbered<int>& heights = stiffness.used_heights();

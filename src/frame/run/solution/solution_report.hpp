@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/model/frame_model.hpp"
+#include "frame/run/data/input_errors.hpp"
 #include "frame/run/floors/floor_stiffness.hpp"
 #include "shared/mechanics/skyline.hpp"
 #include "shared/text/text_output.hpp"
@@ -8,6 +9,10 @@
 namespace tirn {
 
 void print_system_size(TextOutput& report, const SkylineMatrix& stiffness);
+
+/// Names the node and the direction of an equation that has no stiffness. A shared x is named by
+/// the node that the others are tied to.
+ErrorLine missing_stiffness_line(const Frame& frame, const EquationTable& equations, int equation);
 void print_extreme_terms(TextOutput& report, const SkylineMatrix& stiffness);
 
 /// The conditions from `first` to `last` that were left out, if there are any.

@@ -10,11 +10,12 @@
 namespace tirn {
 namespace {
 
-Program refuse_matrix(Machine& machine, ChainState& state, Report& report,
-                      std::string_view message) {
+/// Names also where the frame has no stiffness, in the report and in the log.
+Program refuse_matrix(Machine& machine, ChainState& state, Report& report, std::string_view message,
+                      const ErrorLine& where) {
     machine.beep();
-    report.lines({"", message});
-    ErrorLog(machine, state).append_error_log(message);
+    report.lines({"", message, where.printed});
+    ErrorLog(machine, state).append_error_log(message, where.logged);
     return abandon_job(machine, state);
 }
 
@@ -30,15 +31,18 @@ Program solve_frame(Machine& machine, ChainState& state, FrameModel& frame, Repo
         read_element_matrices(machine.files, state, frame.member_count(), frame.panel_count());
     SkylineMatrix stiffness = assemble_stiffness(frame, elements);
     print_system_size(report, stiffness);
+    const auto refuse = [&](std::string_view message) {
+        const int equation = CholeskyFactor::equation_without_stiffness(stiffness);
+        return refuse_matrix(machine, state, report, message,
+                             missing_stiffness_line(frame, frame.run.equations, equation));
+    };
     if (!stiffness.has_positive_diagonal()) {
-        return refuse_matrix(machine, state, report,
-                             "ATTENZIONE : la matrice di rigidezza e' NON POSITIVA !!!!!!!!!!!!!");
+        return refuse("ATTENZIONE : la matrice di rigidezza e' NON POSITIVA !!!!!!!!!!!!!");
     }
     print_extreme_terms(report, stiffness);
-    const auto factor = CholeskyFactor::factorise(std::move(stiffness));
+    const auto factor = CholeskyFactor::factorise(stiffness);
     if (!factor) {
-        return refuse_matrix(machine, state, report,
-                             "ATTENZIONE : irregolarita' nella matrice !!!!!!!!!!!!!");
+        return refuse("ATTENZIONE : irregolarita' nella matrice !!!!!!!!!!!!!");
     }
 
     const Numbered<double> permanent = permanent_loads(frame, elements);

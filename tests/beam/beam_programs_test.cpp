@@ -226,6 +226,18 @@ TEST_F(BeamPrograms, TheReportTellsOfASupportThatCanLiftAndOfEveryEndShear) {
               HasSubstr("campata  -1508   +256   1.51   0.40   7.66  28  2197      0 \n")));
 }
 
+TEST_F(BeamPrograms, ASupportWhoseGreatestReactionIsAnUpliftAlsoShowsWhatItBears) {
+    // Support 3: g alone gives -75 kg; q on the 6 m span alone -3375 more, on the 2 m one +1875.
+    const std::string report = report_of(plain_beam({6, 2}, 100, 2000));
+    EXPECT_THAT(report,
+                AllOf(HasSubstr("    3         +0 kgm    -3450 kg"),
+                      HasSubstr("ATTENZIONE : il vincolo n. 3 puo' essere sollevato : R min =  "
+                                "-3450 kg\n                              la massima compressione "
+                                "e' R =  +1800 kg\n")));
+    // Where the largest reaction presses, or never does, there is nothing more to say.
+    EXPECT_THAT(report_of(plain_beam({3, 2, 6}, 500, 500)), Not(HasSubstr("compressione")));
+}
+
 TEST_F(BeamPrograms, SectionsGivenByTheirInertiaAloneAreNotDesigned) {
     Beam beam = with(plain_beam({5, 4}, 800, 200), {BeamOption::strip_design});
     beam.section_type = SectionType::generic;

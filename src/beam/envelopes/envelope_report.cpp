@@ -137,11 +137,18 @@ void print_envelope_summary(TextOutput& report, const BeamAnalysis& analysis) {
                     envelopes.supports[support].min, reactions.reaction_max, reactions.reaction_g,
                     reactions.reaction_q, reactions.reaction_v);
     }
+    // As they are printed: at least 1 kg.
+    const auto upward = [](double reaction) { return reaction <= -0.5; };
     for (const int support : analysis.reactions.numbers()) {
-        const double least = analysis.reactions[support].reaction_min;
-        if (least <= -0.5) {  // as it is printed, at least 1 kg upward
+        const ReactionEnvelope& reactions = analysis.reactions[support];
+        if (upward(reactions.reaction_min)) {
             report.line("ATTENZIONE : il vincolo n_.## puo' essere sollevato : R min =+###### kg",
-                        support, least);
+                        support, reactions.reaction_min);
+        }
+        // Where R max is the uplift, the support must still be designed for what it bears.
+        if (upward(reactions.reaction_max) && reactions.reaction_greatest >= 0.5) {
+            report.line("                              la massima compressione e' R =+###### kg",
+                        reactions.reaction_greatest);
         }
     }
     report.lines({"", "N.B. Rmax sono le massime reazioni , Rg ed Rq sono le reazioni",

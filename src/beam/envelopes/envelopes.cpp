@@ -137,8 +137,9 @@ Numbered<ReactionEnvelope> reactions_of(const Beam& beam, const BeamSolver& solv
         const Extremes extremes = extremes_over(
             cases.dead, cases.live,
             [&](const PatternSolution& solution) { return solution.support_reactions[j]; });
-        reactions.push_back({extremes.of_larger_magnitude().value, extremes.least.value, dead[j],
-                             live[j], std::max(std::abs(hinged[j]), std::abs(dead[j] + live[j]))});
+        reactions.push_back({extremes.of_larger_magnitude().value, extremes.least.value,
+                             extremes.greatest.value, dead[j], live[j],
+                             std::max(std::abs(hinged[j]), std::abs(dead[j] + live[j]))});
     }
     return reactions;
 }

@@ -9,11 +9,12 @@ namespace tirn::beam {
 
 /// The reactions of a support; kg, upward.
 struct ReactionEnvelope {
-    double reaction_max = 0;  // of the greatest magnitude over every placement, with its sign
-    double reaction_min = 0;  // the least over every placement: below 0 the beam lifts
-    double reaction_g = 0;    // under the permanent loads alone
-    double reaction_q = 0;    // under the live load alone, on every span
-    double reaction_v = 0;    // under both, at least as much as with hinges on all the supports
+    double reaction_max = 0;       // of the greatest magnitude over every placement, with its sign
+    double reaction_min = 0;       // the least over every placement: below 0 the beam lifts
+    double reaction_greatest = 0;  // the greatest over every placement: the most it presses
+    double reaction_g = 0;         // under the permanent loads alone
+    double reaction_q = 0;         // under the live load alone, on every span
+    double reaction_v = 0;  // under both, at least as much as with hinges on all the supports
 };
 
 struct BeamAnalysis {

@@ -261,6 +261,7 @@ void expect_extremes_of_search(const Beam& beam) {
         const Bounds& reactions = search.reactions[j - 1];
         EXPECT_NEAR(analysis.reactions[j].reaction_max, reactions.larger_magnitude(), digit);
         EXPECT_NEAR(analysis.reactions[j].reaction_min, reactions.least, digit);
+        EXPECT_NEAR(analysis.reactions[j].reaction_greatest, reactions.greatest, digit);
     }
     const BeamModel model{beam, envelopes};
     for (const int i : beam.spans.numbers()) {

@@ -22,6 +22,7 @@ namespace {
 
 using ::testing::AnyOf;
 using ::testing::ElementsAre;
+using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -172,6 +173,172 @@ TEST_F(RunResults, AMemberThatCannotBeDesignedIsSaidSoAndTheRunGoesOn) {
     EXPECT_THAT(report(), HasSubstr("nodo n.   1 : ATTENZIONE : sezione non progettabile"));
     EXPECT_THAT(report(), Not(HasSubstr("Campata")));
     EXPECT_THAT(test.folder.read("dati/ERROR.TXT"), HasSubstr("(asta n. 3)"));
+}
+
+using StationNumbers = std::map<std::string, std::vector<double>>;
+
+/// The design table of a member: its rows as printed, from "A sin." to the end of the beam, and
+/// the numbers of each station.
+struct DesignTable {
+    std::vector<std::string> lines;
+    StationNumbers stations;
+
+    DesignTable(const std::string& report, int member) {
+        const auto design = report.find("# Progetto  delle  armature  delle  travi");
+        const auto title = report.find("asta n.  " + std::to_string(member) + " [", design);
+        std::istringstream rows(report.substr(report.find('\n', title) + 1));
+        std::string line;
+        std::getline(rows, line);  // the heading
+        while (std::getline(rows, line) && !line.starts_with("asta n.") && !line.starts_with("#")) {
+            lines.push_back(line);
+            for (const std::string name : {"A sin.", "Campata", "A des."}) {
+                if (line.starts_with(name)) {
+                    std::istringstream numbers(line.substr(name.size()));
+                    for (double number = 0; numbers >> number;) {
+                        stations[name].push_back(number);
+                    }
+                }
+            }
+        }
+    }
+};
+
+/// A rectangle with bars on both faces, as by hand: plane sections, no concrete in tension, each
+/// bar worth n times its area. The greatest ratio of a stress to its allowable value, under a
+/// moment in kgm that stretches the bottom when positive.
+double face_usage(double width, double depth, const BendingParams& allowable, double upper,
+                  double lower, double moment) {
+    if (moment == 0) {
+        return 0;
+    }
+    const double tension = moment > 0 ? lower : upper;
+    const double compression = moment > 0 ? upper : lower;
+    const double b = width, c = allowable.cover, d = depth - c, n = allowable.modular_ratio;
+    // b x^2 / 2 + n A' (x - c) = n A (d - x)
+    const double p = n * (tension + compression) / b;
+    const double x = -p + std::sqrt(p * p + 2 * n * (tension * d + compression * c) / b);
+    const double inertia =
+        b * x * x * x / 3 + n * compression * (x - c) * (x - c) + n * tension * (d - x) * (d - x);
+    const double per_cm = 100 * std::abs(moment) / inertia;
+    const double bars = compression > 0 ? n * per_cm * std::abs(x - c) : 0;
+    return std::max({per_cm * x / allowable.sigma_c, n * per_cm * (d - x) / allowable.sigma_f,
+                     bars / allowable.sigma_f});
+}
+
+/// The printed steel, M(-) M(+) Afs Afi ..., carries both moments of each station on the faces
+/// where it is printed.
+void expect_faces_carry_their_moments(const StationNumbers& stations, double width, double depth,
+                                      const BendingParams& allowable) {
+    for (const auto& [name, numbers] : stations) {
+        SCOPED_TRACE(name);
+        ASSERT_GE(numbers.size(), 4);
+        for (const double moment : {numbers[0], numbers[1]}) {
+            EXPECT_LE(face_usage(width, depth, allowable, numbers[2], numbers[3], moment), 1.002)
+                << moment;
+        }
+    }
+}
+
+/// A beam from node i to node j under `load`, downward when negative; or, `turned`, from j to i.
+void beam(FrameBuilder& builder, int i, int j, int profile, double load, bool turned) {
+    builder.member(turned ? j : i, turned ? i : j, 2, profile).load(turned ? -load : load);
+}
+
+TEST_F(RunResults, ABeamIsDesignedAsItStandsWhicheverWayItWasEntered) {
+    // Each structure once with its beam from left to right and once the other way, which turns
+    // its own axes and the sign of its load.
+    using AddBeam = void (*)(FrameBuilder&, int profile, bool turned);
+    struct Case {
+        const char* what;
+        int member;
+        int profile;
+        AddBeam add;
+    };
+    const Case cases[] = {
+        // The portal: 30 x 50 columns 4 m high, a 6 m beam under 3000 kg/m, 8000 kg on its floor
+        // in condition 2; with a T beam, designed as its web.
+        {"portal", 2, profile_30x50,
+         [](FrameBuilder& builder, int profile, bool turned) {
+             builder.node(0, 0, fixed).node(0, 4).on_floor(1).node(6, 4).on_floor(1);
+             builder.node(6, 0, fixed).member(1, 2, 1, profile_30x50);
+             beam(builder, 2, 3, profile, -3000, turned);
+             builder.member(4, 3, 1, profile_30x50).floor_force(1, 2, 8000);
+         }},
+        {"portal of a T beam", 2, 14,
+         [](FrameBuilder& builder, int profile, bool turned) {
+             builder.node(0, 0, fixed).node(0, 4).on_floor(1).node(6, 4).on_floor(1);
+             builder.node(6, 0, fixed).member(1, 2, 1, profile_30x50);
+             beam(builder, 2, 3, profile, -3000, turned);
+             builder.member(4, 3, 1, profile_30x50).floor_force(1, 2, 8000);
+         }},
+        // A sloping rafter fixed at its foot.
+        {"rafter", 1, profile_30x50,
+         [](FrameBuilder& builder, int profile, bool turned) {
+             builder.node(0, 0, fixed).node(6, 2.5, roller);
+             beam(builder, 1, 2, profile, -2500, turned);
+         }},
+        // Two bays of 5 and 7 m; the second is turned.
+        {"second bay", 2, profile_30x50,
+         [](FrameBuilder& builder, int profile, bool turned) {
+             builder.node(0, 0, pinned).node(5, 0, roller).node(12, 0, roller);
+             beam(builder, 1, 2, profile, -4000, false);
+             beam(builder, 2, 3, profile, -4000, turned);
+         }},
+    };
+    // The second set of allowables has n sigma c above sigma f: the compression bars bind.
+    for (const BendingParams allowable : {BendingParams{85, 2600, 15, 3}, {110, 1400, 15, 3}}) {
+        for (const Case& tried : cases) {
+            SCOPED_TRACE(::testing::Message() << tried.what << " at " << allowable.sigma_c);
+            std::vector<DesignTable> tables;
+            for (const bool turned : {false, true}) {
+                FrameBuilder builder;
+                builder.frame.design_params.beams.bending = allowable;
+                tried.add(builder, tried.profile, turned);
+                builder.frame.load_condition_count =
+                    std::max(builder.frame.load_condition_count, 1);
+                run(builder);
+                tables.emplace_back(report(), tried.member);
+            }
+            EXPECT_EQ(tables[0].lines, tables[1].lines);
+            const StationNumbers& stations = tables[1].stations;
+            ASSERT_EQ(stations.size(), 3);
+            expect_faces_carry_their_moments(stations, 30, 50, allowable);
+            // Sagging in the span, with its bars at the bottom; hogging over the fixed or the
+            // middle support on the left.
+            EXPECT_EQ(stations.at("Campata")[0], 0);
+            EXPECT_GT(stations.at("Campata")[3], 2);
+            EXPECT_LT(stations.at("A sin.")[0], -5000);
+            EXPECT_GT(stations.at("A sin.")[2], 4);
+        }
+    }
+}
+
+TEST_F(RunResults, EachStationThatCanBeDesignedIsAndTheOtherIsNamed) {
+    // A 100 x 20 beam, cover 5, free to turn at its left end and fixed at its right, under
+    // 3900 kg/m over 4 m, with minima of q L^2 / 16 and / 24: q L^2 / 8 = 7800 kgm at the fixed
+    // end, and 5/8 q L of shear. Compression bars would lie above the balanced axis, and the
+    // concrete cannot take that moment with tension bars alone.
+    SectionLibrary library = read_section_library(test.folder.files(), work_folders());
+    library.set_profile(30, Profile::rectangle(100, 20));
+    write_section_library(test.folder.files(), work_folders(), library);
+    FrameBuilder builder;
+    builder.node(0, 0, pinned).node(4, 0, fixed).member(1, 2, 2, 30).load(-3900);
+    builder.frame.load_condition_count = 1;
+    BeamParams& params = builder.frame.design_params.beams;
+    params.bending = {85, 2600, 15, 5};
+    params.span_divisor = 16;
+    params.support_divisor = 24;
+    run(builder);
+    StationNumbers stations = DesignTable(report(), 1).stations;
+    EXPECT_EQ(stations.at("A sin.").size(), 10);
+    EXPECT_EQ(stations.at("Campata").size(), 7);
+    EXPECT_THAT(stations.at("A des."), ElementsAre(-7800, 0, -9750, Gt(0), Gt(0)));
+    stations.erase("A des.");
+    expect_faces_carry_their_moments(stations, 100, 20, params.bending);
+    EXPECT_THAT(report(), HasSubstr("\nATTENZIONE : sezione non progettabile !!! ( A des. )\n"));
+    EXPECT_THAT(report(), Not(HasSubstr("( A sin. )")));
+    EXPECT_EQ(state.error_count, 1);
+    EXPECT_THAT(test.folder.read("dati/ERROR.TXT"), HasSubstr("(asta n. 1 , A des.)"));
 }
 
 TEST_F(RunResults, AColumnIsCompressedAtBothEnds) {
@@ -380,6 +547,34 @@ std::vector<std::vector<double>> shear_table(const std::string& report) {
     return table;
 }
 
+TEST_F(RunResults, AFoundationBeamSaysWhereItsSoilPullsBetweenItsEnds) {
+    // A 6 m 30 x 60 beam on k = 20 kg/cmc over 1.2 m, 10 t down at each end: both ends press at
+    // 1.341 kg/cmq, and the middle pulls at 0.18, as the beam cut into 60 pieces has it. Entered
+    // from the right, its pressures at the ends change sign, but not the soil that pulls.
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        FrameBuilder builder;
+        builder.node(0, 0, {1.100})
+            .nodal_load(0, -10'000)
+            .node(6, 0, {1.100})
+            .nodal_load(0, -10'000);
+        builder.member(turned ? 2 : 1, turned ? 1 : 2, 10, 4).subgrade({20, 1.2});
+        builder.frame.load_condition_count = 1;
+        run(builder);
+        EXPECT_THAT(report(), HasSubstr(turned ? "  -1.341    +0.000   -1.341    +0.000"
+                                               : "  +1.341    +0.000   +1.341    +0.000"));
+        EXPECT_THAT(report(), HasSubstr("\nATTENZIONE : asta n.  1 : pn minima =  -0.18"));
+        EXPECT_THAT(report(), HasSubstr(" [kg/cmq] a x =  3.00 m , cond.n. 1\n"));
+    }
+    // Pressed all along, it has nothing to say.
+    FrameBuilder builder;
+    builder.node(0, 0, {1.100}).node(6, 0, {1.100}).member(1, 2, 10, 4).subgrade({20, 1.2});
+    builder.load(-5000).frame.load_condition_count = 1;
+    run(builder);
+    EXPECT_THAT(report(), HasSubstr("pressioni agli estremi"));
+    EXPECT_THAT(report(), Not(HasSubstr("pn minima")));
+}
+
 TEST_F(RunResults, AFoundationBeamTakesItsStirrupsFromTheShearAtItsLoadedEnd) {
     // 30 x 60, d = 57 cm: 40 t at a free end make a sliding force of 40000 dZ / (0.9 d) over the
     // sixth beside it, two fifths of it on stirrups, 0.4 x 40000 / (51.3 x 2600) = 11.996 cmq/cm,
@@ -398,10 +593,11 @@ TEST_F(RunResults, AFoundationBeamTakesItsStirrupsFromTheShearAtItsLoadedEnd) {
             run(builder);
             const auto table = shear_table(report());
             ASSERT_GE(table.size(), 2);
-            const std::vector<double>& beside = from_loaded_end ? table.front() : table.back();
+            // The table runs from the left end as the beam stands, whichever way it was entered.
+            const std::vector<double>& beside = table.front();
             const double dz = length / 6, sliding = 40'000 * 100 * dz / (0.9 * 57);
-            EXPECT_NEAR(beside[0], from_loaded_end ? 0 : length - dz, 0.005);
-            EXPECT_NEAR(beside[2], -sliding, 0.5);  // at either end, down on the normal of i to j
+            EXPECT_NEAR(beside[0], 0, 0.005);
+            EXPECT_NEAR(beside[2], -sliding, 0.5);  // the shear keeps its sign either way
             EXPECT_NEAR(beside[3], 0.6 * sliding / (std::sqrt(2) * 2600), 0.01);
             EXPECT_EQ(beside[4], 12.00);
         }

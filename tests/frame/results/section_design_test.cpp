@@ -156,8 +156,8 @@ TEST(BeamShear, StirrupsTakeTheirMinimumThenTwoFifthsAndBentBarsTheRest) {
     // Stretches of 1 m and a lever arm of 45 cm; the least stirrups carry 6000 kg of sliding.
     const ShearDesign design = design_beam_shear(
         {20, 53, 3}, 2000, 5, {6, 9000, -1800, {9000, 4950, 1800, 0, 0, -1800}, false});
-    EXPECT_DOUBLE_EQ(design.at_i.stress, 10);
-    EXPECT_DOUBLE_EQ(design.at_j.steel, 0.9);
+    EXPECT_DOUBLE_EQ(design.at_left.stress, 10);
+    EXPECT_DOUBLE_EQ(design.at_right.steel, 0.9);
     const struct {
         double sliding, stirrups, bars;
         bool beyond_concrete;

@@ -359,6 +359,57 @@ TEST(FrameForces, AWinklerMemberOfAnyLengthIsItsOwnShortPieces) {
     }
 }
 
+TEST(FrameForces, TheLeastSoilPressureAlongAWinklerMemberIsThatOfItsPieces) {
+    // 10 t down at each end of a 6 m beam on k = 20 over 1.2 m pull the soil up at mid-span; 4 t
+    // at one end of a 14 m beam, and a couple, pull it up beyond the first wave.
+    struct Case {
+        double length, load_i, load_j, couple_i;
+        bool turned;  // entered from its right end
+    };
+    for (const Case& tried : {Case{6, -10'000, -10'000, 0, false}, Case{6, -10'000, -4000, 0, true},
+                              Case{14, -4000, 0, 9000, false}, Case{14, -4000, 0, 9000, true}}) {
+        SCOPED_TRACE(::testing::Message() << tried.length << " " << tried.turned);
+        const auto beam = [&](int pieces) {
+            FrameBuilder builder;
+            for (const int node : Range{1, pieces + 1}) {
+                builder.node(tried.length * (node - 1) / pieces, 0, {1.100});
+            }
+            builder.frame.nodes[1].load = {0, tried.load_i, tried.couple_i};
+            builder.frame.nodes[pieces + 1].load = {0, tried.load_j, 0};
+            for (const int piece : Range{1, pieces}) {
+                if (tried.turned) {
+                    builder.member(piece + 1, piece, winkler, profile_30x50);
+                } else {
+                    builder.member(piece, piece + 1, winkler, profile_30x50);
+                }
+                builder.subgrade({20, 1.2});
+            }
+            return Solved(builder);
+        };
+        constexpr int pieces = 140;
+        const Solved whole = beam(1), cut = beam(pieces);
+        // At the nodes of the pieces, taken as they stand: a piece from right to left has its
+        // normal, and the signs of its pressures, the other way round.
+        double least = 0, where = 0;
+        for (const int piece : Range{1, pieces}) {
+            const SoilPressures& ends = cut.member(piece).pressures;
+            const double sign = tried.turned ? -1 : 1;
+            for (const auto& [pressure, node] :
+                 {std::pair{sign * ends.normal_i, piece + tried.turned},
+                  {sign * ends.normal_j, piece + !tried.turned}}) {
+                if (pressure < least) {
+                    least = pressure;
+                    where = cut.frame.nodes[node].x;
+                }
+            }
+        }
+        ASSERT_LT(least, -0.01);
+        const LeastSoilPressure found = whole.member(1).pressures.least_normal;
+        EXPECT_NEAR(found.pressure, least, 0.001);
+        EXPECT_NEAR(found.x, where, tried.length / pieces);
+    }
+}
+
 /// The least or the greatest moment of a member cut into pieces: at the nodes, and where the shear
 /// changes sign between two of them, at the top of the cubic that has their moments and shears.
 double extreme_moment(const Solved& cut, double sign) {

@@ -10,18 +10,25 @@
 
 namespace tirn {
 
-/// The end stations lie at the faces of any rigid or eccentric ends.
-struct BeamDesign {
-    BeamStation left;  // end i
-    BeamStation span;
-    BeamStation right;  // end j
-    ShearDesign shear;
+/// One of the three stations of a beam.
+struct DesignedStation {
+    MomentRange moments;               // kgm
+    std::optional<BeamStation> steel;  // nothing where the section cannot be designed
 };
 
-/// For the envelope of the combination rows and of the minimum moments. Nothing when one of the
-/// stations cannot be designed.
-std::optional<BeamDesign> design_beam(const BeamSection& section, const BeamParams& params,
-                                      const MemberProperties& member,
-                                      const MemberResultRecord& results);
+/// A beam as it stands, whichever way it was entered: its left end first, its upper steel on top,
+/// sagging moments positive. The end stations lie at the faces of any rigid or eccentric ends.
+struct BeamDesign {
+    DesignedStation left;
+    DesignedStation span;
+    DesignedStation right;
+    ShearDesign shear;
+
+    bool designs_nothing() const { return !left.steel && !span.steel && !right.steel; }
+};
+
+/// For the envelope of the combination rows and of the minimum moments.
+BeamDesign design_beam(const BeamSection& section, const BeamParams& params,
+                       const MemberProperties& member, const MemberResultRecord& results);
 
 }  // namespace tirn

@@ -1,5 +1,8 @@
 #include "frame/results/beams/beam_design_report.hpp"
 
+#include <utility>
+
+#include "frame/results/design_texts.hpp"
 #include "frame/results/element_labels.hpp"
 #include "shared/text/numbers.hpp"
 
@@ -17,16 +20,37 @@ void print_minimum_moments(TextOutput& report, const BeamParams& params) {
     report.line();
 }
 
-void print_station(TextOutput& report, std::string_view name, const BeamStation& station) {
+// The stations as the table and the error log name them.
+constexpr std::string_view left_name = "A sin.";
+constexpr std::string_view span_name = "Campata";
+constexpr std::string_view right_name = "A des.";
+
+/// A station that cannot be designed shows its moments alone.
+void print_station(TextOutput& report, std::string_view name, const DesignedStation& station) {
     report.print(name);
-    report.print("+###### +###### ###.# ###.# ###.#  ###  ####", station.moments.least,
-                 station.moments.greatest, rounded_up(station.upper_steel, 1),
-                 rounded_up(station.lower_steel, 1), station.stresses.neutral_axis,
-                 station.stresses.concrete, station.stresses.steel);
+    report.tab(8);
+    const MomentRange& moments = station.moments;
+    if (!station.steel) {
+        report.print("+###### +######", moments.least, moments.greatest);
+        return;
+    }
+    const BeamStation& steel = *station.steel;
+    report.print("+###### +###### ###.# ###.# ###.#  ###  ####", moments.least, moments.greatest,
+                 rounded_up(steel.upper_steel, 1), rounded_up(steel.lower_steel, 1),
+                 steel.stresses.neutral_axis, steel.stresses.concrete, steel.stresses.steel);
 }
 
 void print_end_shear(TextOutput& report, const EndShear& shear) {
+    report.tab(52);
     report.line(" +######  ##.## ##.#", shear.force, shear.stress, rounded_up(shear.steel, 1));
+}
+
+/// Under the row of a station for which there is no design.
+void warn_if_undesignable(TextOutput& report, std::string_view name,
+                          const DesignedStation& station) {
+    if (!station.steel) {
+        report.line(std::string(undesignable_text) + " ( " + std::string(name) + " )");
+    }
 }
 
 /// The control string opens the line, where the report viewer knows to hide it.
@@ -85,12 +109,15 @@ void print_beam_title(TextOutput& report, const Frame& frame, int member,
 void print_beam_design(TextOutput& report, Machine& machine, const Configuration& configuration,
                        const BeamParams& params, const BeamDesign& design) {
     report.line("          M(-)    M(+)   Afs   Afi   xc    sc   sf     Tmax   tau   AfT");
-    print_station(report, "A sin. ", design.left);
-    print_end_shear(report, design.shear.at_i);
-    print_station(report, "Campata", design.span);
+    print_station(report, left_name, design.left);
+    print_end_shear(report, design.shear.at_left);
+    warn_if_undesignable(report, left_name, design.left);
+    print_station(report, span_name, design.span);
     report.line();
-    print_station(report, "A des. ", design.right);
-    print_end_shear(report, design.shear.at_j);
+    warn_if_undesignable(report, span_name, design.span);
+    print_station(report, right_name, design.right);
+    print_end_shear(report, design.shear.at_right);
+    warn_if_undesignable(report, right_name, design.right);
     report.line();
 
     const double tau = design.shear.greatest_stress;
@@ -101,6 +128,16 @@ void print_beam_design(TextOutput& report, Machine& machine, const Configuration
         warn_of_excess_shear(report, machine, configuration);
     }
     print_shear_steel(report, design.shear);
+}
+
+void log_undesignable_stations(ErrorLog& log, const std::string& member, const BeamDesign& design) {
+    const std::pair<std::string_view, const DesignedStation&> stations[] = {
+        {left_name, design.left}, {span_name, design.span}, {right_name, design.right}};
+    for (const auto& [name, station] : stations) {
+        if (!station.steel) {
+            log_undesignable(log, member + " , " + std::string(name));
+        }
+    }
 }
 
 }  // namespace tirn

@@ -20,8 +20,8 @@ ShearDesign design_beam_shear(const BeamSection& section, double sigma_f, double
         return EndShear{force, std::abs(force) / (lever_arm * section.width),
                         std::abs(force) / sigma_f};
     };
-    ShearDesign design{end_shear(shears.at_i), end_shear(shears.at_j), {}, 0};
-    design.greatest_stress = std::max(design.at_i.stress, design.at_j.stress);
+    ShearDesign design{end_shear(shears.at_left), end_shear(shears.at_right), {}, 0};
+    design.greatest_stress = std::max(design.at_left.stress, design.at_right.stress);
 
     const double dz = shears.length / shear_stretch_count;  // m
     for (int k = 0; k < shear_stretch_count; ++k) {

@@ -11,11 +11,12 @@ namespace tirn {
 /// The equal stretches into which the span is divided.
 inline constexpr int shear_stretch_count = 6;
 
-/// The shears of greatest size, with their signs [kg].
+/// The shears of greatest size, with their signs [kg], from the left end of the beam as it stands.
+/// A shear keeps its sign whichever way the member runs.
 struct ShearEnvelope {
     double length = 0;  // m
-    double at_i = 0;
-    double at_j = 0;
+    double at_left = 0;
+    double at_right = 0;
     // At the middle of each stretch; or, where `peaks_inside`, the greatest along it, ends
     // included.
     std::array<double, shear_stretch_count> stretches{};
@@ -29,7 +30,7 @@ struct EndShear {
 };
 
 struct ShearStretch {
-    double from = 0;               // m
+    double from = 0;               // m from the left end
     double to = 0;                 // m
     double sliding_force = 0;      // kg
     bool beyond_concrete = false;  // more than the concrete carries alone
@@ -38,8 +39,8 @@ struct ShearStretch {
 };
 
 struct ShearDesign {
-    EndShear at_i;
-    EndShear at_j;
+    EndShear at_left;
+    EndShear at_right;
     std::array<ShearStretch, shear_stretch_count> stretches;
     double greatest_stress = 0;  // kg/cmq: at the ends, and along a member whose shear peaks inside
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/results/beams/beam_design_report.hpp"
@@ -25,13 +26,16 @@ void design_beams(Machine& machine, ChainState& state, const FrameModel& frame, 
         const BeamSection section{static_cast<double>(shape.web), static_cast<double>(shape.height),
                                   params.bending.cover};
         print_beam_title(report, frame, number, section);
-        if (const auto design =
-                design_beam(section, params, member_properties(frame, member), record)) {
-            print_beam_design(report, machine, state, params, *design);
-        } else {
+        const BeamDesign design =
+            design_beam(section, params, member_properties(frame, member), record);
+        const std::string place = "asta n." + number_text(number);
+        if (design.designs_nothing()) {
             report.lines({undesignable_text, ""});
-            log_undesignable(log, "asta n." + number_text(number));
+            log_undesignable(log, place);
+            continue;
         }
+        print_beam_design(report, machine, state, params, design);
+        log_undesignable_stations(log, place, design);
     }
 }
 

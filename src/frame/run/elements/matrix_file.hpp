@@ -30,6 +30,10 @@ struct MemberHeader {
     double sin_angle = 0;
     double cos_angle = 0;
 
+    /// Its transverse axis, the axis from i to j turned counter-clockwise, then points down: the
+    /// member stands the other way round from its own axes.
+    bool runs_right_to_left() const { return cos_angle < 0; }
+
     friend bool operator==(MemberHeader, MemberHeader) = default;
 };
 

@@ -120,6 +120,13 @@ void add_member(FrameForces& forces, const FrameModel& frame, const Member& memb
         }
         if (member.kind() == ElementKind::winkler) {
             row.pressures = soil_pressures(member, axis, i, j);
+            const SoilSide soil =
+                axis.runs_right_to_left() ? SoilSide::along_normal : SoilSide::opposite_normal;
+            row.pressures.least_normal = least_normal_pressure(
+                properties, member.normal_subgrade.constant, soil, combined[number]);
+            if (axis.runs_right_to_left()) {
+                row.pressures.least_normal.x = span.length() - row.pressures.least_normal.x;
+            }
         }
         if (!is_rigid_link(axis.section)) {
             raise_force_maxima(forces.maxima, member, span, row);

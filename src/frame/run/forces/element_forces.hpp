@@ -3,6 +3,7 @@
 #include "frame/model/frame_model.hpp"
 #include "frame/run/forces/result_file.hpp"
 #include "frame/run/span/member_span.hpp"
+#include "frame/run/span/soil_pressure.hpp"
 
 // From the displacements of a solved frame to the forces in its elements.
 
@@ -16,12 +17,14 @@ struct ZoneEndForces {
     double shear_j = 0;
 };
 
-/// Of the soil on the ends of a Winkler member [kg/cmq].
+/// Of the soil on the ends of a Winkler member [kg/cmq], in its own axes; and the least normal one
+/// along it as the member stands, at x m from its left end.
 struct SoilPressures {
     double normal_i = 0;
     double tangential_i = 0;
     double normal_j = 0;
     double tangential_j = 0;
+    LeastSoilPressure least_normal;
 };
 
 /// An element in one combination row.

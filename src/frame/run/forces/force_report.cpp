@@ -45,12 +45,23 @@ void print_zone_end_table(TextOutput& report, const Numbered<ElementRow>& rows) 
     }
 }
 
-void print_pressure_table(TextOutput& report, const Numbered<ElementRow>& rows) {
+void print_pressure_table(TextOutput& report, int member, const Numbered<ElementRow>& rows) {
     report.line("pressioni agli estremi : cond.n. pni [kg/cmq] pti   pnj [kg/cmq] ptj");
+    int least_row = 1;
     for (const int number : rows.numbers()) {
         const SoilPressures soil = rows[number].pressures;
         report.line(" (asta alla  Winkler)       #  +###.###  +###.### +###.###  +###.### ", number,
                     soil.normal_i, soil.tangential_i, soil.normal_j, soil.tangential_j);
+        if (soil.least_normal.pressure < rows[least_row].pressures.least_normal.pressure) {
+            least_row = number;
+        }
+    }
+    // The ends alone do not show a soil that pulls between them.
+    const LeastSoilPressure least = rows[least_row].pressures.least_normal;
+    if (least.pressure <= -0.0005) {  // as printed, at least a thousandth
+        report.line(
+            "ATTENZIONE : asta n_.### : pn minima =+###.### [kg/cmq] a x =###.## m , cond.n. #",
+            member, least.pressure, least.x, least_row);
     }
 }
 
@@ -65,7 +76,7 @@ void print_member(TextOutput& report, const Frame& frame, int number,
         print_zone_end_table(report, rows);
     }
     if (member.kind() == ElementKind::winkler) {
-        print_pressure_table(report, rows);
+        print_pressure_table(report, number, rows);
     }
     report.line();
 }

@@ -173,7 +173,7 @@ private:
     void choose_job() {
         state_.last_job = ask_job_number(dialog_, {beam_file_prefix, " ErrDir", true});
         name_current_job(state_, beam_file_prefix, state_.last_job);
-        if (!load_beam()) {
+        if (!refuse_folder_as_job(dialog_, job_path(state_)) && !load_beam()) {
             dialog_.show_notice("NUOVO FILE !!!", 2);
         }
         dialog_.draw_screen_frame();

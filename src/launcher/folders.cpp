@@ -73,6 +73,38 @@ bool test_folder(Dialog& dialog, const std::string& folder) {
     }
 }
 
+/// The programs that the package hands over to; the launcher itself may stand elsewhere.
+std::span<const Program> programs_of(Package package) {
+    static constexpr Program frame_programs[] = {
+        Program::tirnauto, Program::tirnmesh, Program::tirnutil, Program::tirnstam,
+        Program::tirnsyst, Program::tirnexpa, Program::tirnstre, Program::tirnstrc,
+        Program::tirnupda, Program::tirntrav, Program::tirnpila, Program::tirndraw,
+        Program::tirn_rel, Program::rix_auto, Program::rix_pesi, Program::rix_ripa,
+        Program::rix_asse, Program::rix_pila, Program::rix_draw, Program::rix_rel};
+    static constexpr Program beam_programs[] = {Program::vex_auto, Program::vex_rada,
+                                                Program::vex_util};
+    if (package == Package::frames) {
+        return frame_programs;
+    }
+    return beam_programs;
+}
+
+/// A program folder must hold the programs, or the next hand-over would find none.
+bool test_program_folder(Launcher& launcher, const std::string& folder) {
+    if (!test_folder(launcher.dialog, folder)) {
+        return false;
+    }
+    const std::string prefix =
+        folder.empty() || folder.ends_with('\\') || folder.ends_with('/') ? folder : folder + '\\';
+    for (const Program program : programs_of(launcher.package)) {
+        if (!launcher.dialog.machine().files.exists(prefix + program_name(program))) {
+            refuse_path(launcher.dialog, "manca il programma " + program_name(program));
+            return false;
+        }
+    }
+    return true;
+}
+
 /// False at the first path that is not valid.
 bool ask_folders(Launcher& launcher, bool& changed) {
     Dialog& dialog = launcher.dialog;
@@ -89,7 +121,8 @@ bool ask_folders(Launcher& launcher, bool& changed) {
             refuse_path(dialog, "caratteri che il package non puo' registrare");
             return false;
         }
-        if (!test_folder(dialog, typed)) {
+        const bool programs = item.folder == &Configuration::program_folder;
+        if (!(programs ? test_program_folder(launcher, typed) : test_folder(dialog, typed))) {
             return false;
         }
         folder = typed;
@@ -108,7 +141,7 @@ bool confirm_folders(Launcher& launcher) {
     dialog.line();
     const bool right = dialog.ask_yes_no("Configurazione corretta");
     dialog.clear();
-    return right && test_folder(dialog, launcher.state.program_folder);
+    return right && test_program_folder(launcher, launcher.state.program_folder);
 }
 
 }  // namespace
@@ -118,7 +151,8 @@ bool enter_program_folder(Launcher& launcher) {
         return test_folder(launcher.dialog, launcher.state.*item.folder);
     };
     const auto folders = folders_of(launcher.package);
-    if (!std::ranges::all_of(folders.subspan(1), exists) || !exists(folders.front())) {
+    if (!std::ranges::all_of(folders.subspan(1), exists) ||
+        !test_program_folder(launcher, launcher.state.program_folder)) {
         return false;
     }
     launcher.dialog.show_wait_message(32);

@@ -82,6 +82,10 @@ bool Files::exists(std::string_view path) const {
     return is_present(native) && !is_folder(native);
 }
 
+bool Files::is_folder(std::string_view path) const {
+    return disk::is_folder(native_path(path));
+}
+
 std::optional<std::int64_t> Files::modification_time(std::string_view path) const {
     struct stat status {};
     if (::stat(native_path(path).c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {

@@ -34,6 +34,8 @@ public:
     explicit Files(std::string start_folder = "") : start_folder_(std::move(start_folder)) {}
 
     bool exists(std::string_view path) const;
+    /// Whether what stands under the name is a folder.
+    bool is_folder(std::string_view path) const;
     /// When the file's content last changed, in nanoseconds since 1970; nothing when it is missing.
     std::optional<std::int64_t> modification_time(std::string_view path) const;
 

@@ -121,6 +121,62 @@ TEST_F(Installations, AFolderThatTheCodePageCannotHoldIsRefusedThoughItExists) {
     EXPECT_EQ(read_configuration(folder.files(), Package::frames).data_folder, "dati");
 }
 
+TEST_F(Installations, AFolderUnderAJobsNameIsAFileThatCannotBeRead) {
+    folder.shell("mkdir dati/TIRN0012 dati/VEX-0012 dati/CARTELLA.RIX");
+    const struct {
+        const char* launcher;
+        const char* keys;
+    } choices[] = {
+        // clang-format off
+        {"TIRNGOGO", "1" "12\n" " " "0"},
+        {"VEX-RADU", "N" "12\n" " " "0"},
+        {"TIRNGOGO", "2" "CARTELLA\n" " " "0" "1\n" "0"},
+        // clang-format on
+    };
+    for (const auto& [launcher, keys] : choices) {
+        const SuiteRun run = folder.run(launcher, keys);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_THAT(run.transcript, HasSubstr("ATTENZIONE : impossibile leggere i dati !!!"))
+            << keys;
+        EXPECT_THAT(run.transcript, HasSubstr(" e' una cartella")) << keys;
+        EXPECT_THAT(run.transcript, Not(HasSubstr("NUOVO FILE"))) << keys;
+    }
+}
+
+TEST_F(Installations, AProgramFolderWithoutThePackagesProgramsIsRefused) {
+    // The data folder exists, but the next hand-over would find no program there.
+    const std::string frames_before = configuration();
+    const SuiteRun frames = folder.run("TIRNGOGO",
+                                       "81dati\n \n\n\n\nS"
+                                       "0"
+                                       "0");
+    EXPECT_EQ(frames.status, 0) << frames.errors;
+    EXPECT_THAT(frames.transcript,
+                HasSubstr("PERCORSO NON VALIDO\n    manca il programma TIRNAUTO"));
+    EXPECT_EQ(configuration(), frames_before);
+
+    const SuiteRun beams = folder.run("VEX-RADU",
+                                      "S1dati\n \n\n\nS"
+                                      "0"
+                                      "N"
+                                      "1\n"
+                                      "0");
+    EXPECT_EQ(beams.status, 0) << beams.errors;
+    EXPECT_THAT(beams.transcript,
+                HasSubstr("PERCORSO NON VALIDO\n    manca il programma VEX-AUTO"));
+    EXPECT_THAT(beams.transcript, Not(HasSubstr("ERRORE")));
+
+    // A configuration that already names such a folder sends the user to the folders first.
+    keep_configuration(std::regex_replace(frames_before, std::regex("^\"[^\"]*\""), "\"dati\""));
+    const SuiteRun stored = folder.run("TIRNGOGO", "1 " + program_folder() +
+                                                       "\n\n\n\nS"
+                                                       "0N"
+                                                       "0");
+    EXPECT_EQ(stored.status, 0) << stored.errors;
+    EXPECT_THAT(stored.transcript, HasSubstr("manca il programma TIRNAUTO"));
+    EXPECT_THAT(stored.transcript, Not(HasSubstr("ERRORE")));
+}
+
 TEST_F(Installations, APrinterThatTakesNoBytesIsADeviceFault) {
     folder.route(2, 2);
     ASSERT_EQ(folder.run("TIRNGOGO", "11\n42\n2\nN0").status, 0);

@@ -184,7 +184,12 @@ TEST(WithoutTerminal, TheExitStatusSaysHowTheSuiteEnded) {
     };
     expect_failure("TIRNSYST", "", "avvia TIRNGOGO");
     expect_failure("VEX-AUTO", "", "avvia VEX-RADU");
-    expect_failure("TIRNGOGO", "81temp\n\n\n\nS0N1", "temp\\TIRNAUTO");
+    // A program folder must hold the programs; one that holds only their names fails at the start.
+    folder.shell(
+        "mkdir finti && cd finti && touch TIRNAUTO TIRNMESH TIRNUTIL TIRNSTAM TIRNSYST TIRNEXPA "
+        "TIRNSTRE TIRNSTRC TIRNUPDA TIRNTRAV TIRNPILA TIRNDRAW TIRN-REL RIX-AUTO RIX-PESI RIX-RIPA "
+        "RIX-ASSE RIX-PILA RIX-DRAW RIX-REL");
+    expect_failure("TIRNGOGO", "81finti\n\n\n\nS0N1", "finti\\TIRNAUTO");
     folder.files().remove("", "VEXARI.COD");
     expect_failure("VEX-RADU", "N", "VEXARI.COD");
 }

@@ -6,6 +6,7 @@
 #include "bracing/programs.hpp"
 #include "frame/model/dialogs/data_listing.hpp"
 #include "frame/model/dialogs/error_notice.hpp"
+#include "shared/dialog/job_choice.hpp"
 #include "shared/dialog/saving.hpp"
 #include "shared/print/printing.hpp"
 
@@ -38,7 +39,8 @@ void choose_building(Dialog& dialog, ChainState& state) {
     }
     const Files& files = dialog.machine().files;
     state.job_name = building_file_name(spelled_as_stored(files, state, *name));
-    if (!building_exists(files, state, *name)) {
+    if (!building_exists(files, state, *name) &&
+        !refuse_folder_as_job(dialog, state.data_folder + state.job_name)) {
         dialog.show_notice("NUOVO FILE !!!");
     }
 }

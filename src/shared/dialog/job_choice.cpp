@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shared/chain/program.hpp"
+#include "shared/dialog/saving.hpp"
 
 namespace tirn {
 namespace {
@@ -76,6 +77,16 @@ int ask_job_number(Dialog& dialog, const JobQuestion& question) {
         list_data_files(dialog, question.prefix, question.failure_label);
         dialog.wait_any_key();
     }
+}
+
+bool refuse_folder_as_job(Dialog& dialog, const std::string& path) {
+    if (!dialog.machine().files.is_folder(path)) {
+        return false;
+    }
+    show_file_failure(dialog, "ATTENZIONE : impossibile leggere i dati !!!",
+                      Error(ErrorNumber::file_access, path + " e' una cartella"));
+    dialog.wait_any_key();
+    return true;
 }
 
 bool choose_stored_job(Dialog& dialog, std::string_view prefix,

@@ -35,6 +35,10 @@ struct JobQuestion {
 /// Asks for the number of a job, which may be a new one; 0 lists the data files and asks again.
 int ask_job_number(Dialog& dialog, const JobQuestion& question);
 
+/// A folder that bears the name of a job's data file is a file that cannot be read, not a new job:
+/// true when the user has been told so.
+bool refuse_folder_as_job(Dialog& dialog, const std::string& path);
+
 /// Asks until `load` finds the data of the job that it is given. False when the user has asked for
 /// the list and there is no data file at all.
 bool choose_stored_job(Dialog& dialog, std::string_view prefix,

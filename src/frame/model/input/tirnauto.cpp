@@ -30,7 +30,7 @@ void choose_job(Dialog& dialog, ChainState& state, FrameModel& frame) {
     take_job(state, ask_job_number(dialog, {frame_job_prefix, " 9800"}));
     if (job_is_stored(dialog)) {
         load_job(dialog, frame);
-    } else {
+    } else if (!refuse_folder_as_job(dialog, state.data_folder + state.job_name)) {
         dialog.show_notice("NUOVO FILE !!!");
     }
     dialog.draw_screen_frame();

@@ -38,9 +38,15 @@ std::vector<std::string> matching_files(std::string_view folder, const std::stri
     return names;
 }
 
-bool is_among(const std::vector<std::string>& names, const std::string& name) {
+bool is_among(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::any_of(
         names, [&](const std::string& kept) { return upper_case(kept) == upper_case(name); });
+}
+
+bool has_number_extension(std::string_view name) {
+    const auto point = name.find('.');
+    return point != name.npos && point + 1 < name.size() &&
+           std::ranges::all_of(name.substr(point + 1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// What `outdated` names, by the paths from the native folder `start`. The new files, by their
@@ -62,8 +68,7 @@ std::vector<Obsolete> obsolete_files(const Files& files, const std::string& star
         }
         const auto way = path_between(start, native);
         for (const std::string& name : names) {
-            if (!is_among(group.spared, name) &&
-                std::ranges::find(new_names, name) == new_names.end()) {
+            if (group.takes(name) && std::ranges::find(new_names, name) == new_names.end()) {
                 obsolete.push_back({way + name, group.may_stay});
             }
         }
@@ -72,6 +77,10 @@ std::vector<Obsolete> obsolete_files(const Files& files, const std::string& star
 }
 
 }  // namespace
+
+bool OutdatedFiles::takes(std::string_view name) const {
+    return !is_among(spared, name) && (!numbered_only || has_number_extension(name));
+}
 
 std::string Files::native_path(std::string_view path) const {
     return resolved(spelled(start_folder_, path));
@@ -224,10 +233,15 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view p
 
 int Files::remove(std::string_view folder, std::string_view pattern,
                   const std::vector<std::string>& spared) const {
+    return remove_outdated({std::string(folder), std::string(pattern), spared});
+}
+
+int Files::remove_outdated(const OutdatedFiles& group) const {
+    const auto& folder = group.folder;
     const auto native = native_path(folder) + '/';
     int removed = 0;
-    for (const auto& name : matching_files(folder, native, pattern)) {
-        if (is_among(spared, name)) {
+    for (const auto& name : matching_files(folder, native, group.pattern)) {
+        if (!group.takes(name)) {
             continue;
         }
         if (::unlink((native + name).c_str()) != 0 && errno != ENOENT) {
@@ -241,7 +255,7 @@ int Files::remove(std::string_view folder, std::string_view pattern,
 void Files::remove(const std::vector<OutdatedFiles>& outdated) const {
     for (const OutdatedFiles& group : outdated) {
         try {
-            remove(group.folder, group.pattern, group.spared);
+            remove_outdated(group);
         } catch (const Error&) {
             if (!group.may_stay) {
                 throw;

@@ -24,6 +24,12 @@ struct OutdatedFiles {
     /// For what no calculation reads: a folder that cannot be read, or a file that cannot be
     /// deleted, is then no failure.
     bool may_stay = false;
+    /// Only the names whose extension is a number: pictures and columns, not files of other data
+    /// whose names the pattern happens to reach.
+    bool numbered_only = false;
+
+    /// Whether `name`, which matches the pattern, is one of them.
+    bool takes(std::string_view name) const;
 };
 
 /// The disk. A path parts its names with `\` or `/`, matches them whatever their case, and when
@@ -85,6 +91,8 @@ public:
     std::string native_path(std::string_view path) const;
 
 private:
+    int remove_outdated(const OutdatedFiles& group) const;
+
     std::string start_folder_;
 };
 

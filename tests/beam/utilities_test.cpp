@@ -74,7 +74,7 @@ TEST(KobImport, TheOptionListBecomesFlags) {
     }
 }
 
-TEST_F(BeamUtilities, ACopyLeavesTheJobInHandAndTheTargetsResults) {
+TEST_F(BeamUtilities, ACopyLeavesTheJobInHandAndVoidsTheTargetsResults) {
     store_job(3, options({2, 3, 5}));
     store_job(8);
     store_results();
@@ -87,11 +87,18 @@ TEST_F(BeamUtilities, ACopyLeavesTheJobInHandAndTheTargetsResults) {
 
     run("13\n8\ns ");
     EXPECT_EQ(stored(8), stored(3));
-    EXPECT_TRUE(folder.has("dati/VEX-0008.REL"));
+    for (const char* result : {".REL", ".SCH", ".DMA", ".DTA"}) {
+        EXPECT_FALSE(folder.has(std::string("dati/VEX-0008") + result)) << result;
+    }
     EXPECT_EQ(state.job_name, "VEX-0005");
     EXPECT_EQ(model.beam.job_title, "trave 5");
 
-    run("73\n5\ns ");
+    // The import never writes over the file of the older format that it reads.
+    const std::size_t before = transcript().size();
+    run("73\n3\n5\ns ");
+    const std::string import = transcript().substr(before);
+    const std::string question = "File sul quale registrare n.";
+    EXPECT_NE(import.find(question, import.find(question) + 1), import.npos);
     EXPECT_EQ(model.beam.options, options({0, 0, 1, 0, 1, 0}));
     EXPECT_EQ(stored(3).options, options({2, 3, 5}));
 }

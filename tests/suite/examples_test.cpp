@@ -90,8 +90,6 @@ protected:
 
     void expect_the_printer_to_get_the_same_results() const {
         const auto foundations = table_rows(folder.read("relazioni/CASA.FON"), 4);
-        const std::string files = "cksum relazioni/CASA.R* relazioni/*.CAL relazioni/T0002*";
-        const std::string before = folder.shell(files).transcript;
         folder.route(1, 1);
         // A blank answers each request to prepare the printer.
         const std::string columns =
@@ -112,10 +110,11 @@ protected:
               "Reazioni vincolari", "Armatura a Taglio"}) {
             EXPECT_THAT(printed, HasSubstr(heading));
         }
-        EXPECT_EQ(folder.shell(files).transcript, before);
-        // A new assembly, and then a new distribution, leave no report of the older assembly.
-        EXPECT_THAT(folder.files().list("relazioni", "CASA.*"),
-                    ::testing::ElementsAre("CASA.RFS", "CASA.RIP"));
+        // What went to the paper voids what the disk held of the older runs: after the new
+        // assembly, distribution and calculation of frame 2 there are only the seismic forces and
+        // the mass lists, which come from the mass lists alone.
+        EXPECT_THAT(folder.files().list("relazioni", "*.*"),
+                    ::testing::ElementsAre("CASA.RFS", "PESI0001.REL", "PESI0002.REL"));
     }
 
     WorkFolder folder;

@@ -1,5 +1,6 @@
 #include "beam/model/beam_file.hpp"
 
+#include "shared/results/dependencies.hpp"
 #include "shared/text/records.hpp"
 
 namespace tirn::beam {
@@ -103,11 +104,8 @@ void write_beam_file(const Files& files, std::string_view path, const Beam& beam
 }
 
 void save_beam(const Files& files, const CommonState& state, const Beam& beam) {
-    std::vector<OutdatedFiles> results;
-    if (files.exists(job_path(state))) {
-        results.push_back({state.data_folder, state.job_name + ".*"});
-    }
-    files.write_together(state.data_folder, {{state.job_name, beam_file_bytes(beam)}}, results);
+    files.write_together(state.data_folder, {{state.job_name, beam_file_bytes(beam)}},
+                         beam_job_results(state, state.job_name));
 }
 
 }  // namespace tirn::beam

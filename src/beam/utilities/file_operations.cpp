@@ -53,11 +53,21 @@ std::optional<Beam> read_source(UtilitySession& session, SourceFormat format) {
 }
 
 /// Asks for the job that takes the copy and makes it the current one. False if the user gives up.
-bool choose_target(UtilitySession& session) {
+/// A file of the older format is never written over: the copy would be all that is left of it.
+bool choose_target(UtilitySession& session, SourceFormat format) {
     Dialog& dialog = session.dialog;
+    const int source = session.state.current_job;
     dialog.lines({"File origine (Get File) : ", session.state.job_name});
-    const int target =
-        ask_job(dialog, "File sul quale registrare n. [ 0 = ritorno al menu principale ] ");
+    int target = no_job;
+    while (true) {
+        target =
+            ask_job(dialog, "File sul quale registrare n. [ 0 = ritorno al menu principale ] ");
+        if (target != source || format == SourceFormat::vexari) {
+            break;
+        }
+        dialog.beep();
+        dialog.line();
+    }
     if (target == no_job) {
         return false;
     }
@@ -72,12 +82,13 @@ void copy_current_job(UtilitySession& session, SourceFormat format) {
     Dialog& dialog = session.dialog;
     const std::string source_name = session.state.job_name;
     const std::optional<Beam> beam = read_source(session, format);
-    if (!beam || !choose_target(session)) {
+    if (!beam || !choose_target(session, format)) {
         return;
     }
+    // The report and the pictures of the beam that the copy replaces go with it.
     if (!save_or_give_up(dialog, [&] {
             show_beam_wait_message(dialog);
-            write_beam_file(session.machine.files, job_path(session.state), *beam);
+            save_beam(session.machine.files, session.state, *beam);
         })) {
         return;
     }

@@ -83,6 +83,10 @@ std::string ColumnFiles::path(std::string_view extension) const {
     return result_file_name(state_.data_folder, state_, extension);
 }
 
+bool ColumnFiles::has_index() const {
+    return files_.exists(path(index_extension));
+}
+
 ColumnIndex ColumnFiles::read_index() const {
     RecordReader file(files_, path(index_extension), Layout::line_by_line);
     ColumnIndex index;

@@ -26,6 +26,9 @@ class ColumnFiles {
 public:
     ColumnFiles(const Files& files, const CommonState& state) : files_(files), state_(state) {}
 
+    /// Whether there is an index. A change of the frames deletes it with the rest of the assembly,
+    /// while the building file goes on telling of it.
+    bool has_index() const;
     ColumnIndex read_index() const;
     void write_index(const ColumnIndex& index) const;
 

@@ -1,8 +1,11 @@
 #include "bracing/distribution/element_files.hpp"
 
+#include <algorithm>
+
 #include "bracing/building/stored_elements.hpp"
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/job_files.hpp"
+#include "shared/chain/chain_state.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -34,7 +37,16 @@ public:
             return;
         }
         FamilyFiles found{family};
-        for (const StoredElement& stored : find_stored_elements(files_, folders_, prefix, range)) {
+        const auto stored_elements = find_stored_elements(files_, folders_, prefix, range);
+        if (family == ElementFamily::frame) {
+            for (const int number : range.numbers()) {
+                if (std::ranges::find(stored_elements, number, &StoredElement::number) ==
+                    stored_elements.end()) {
+                    elements_.absent_frames.push_back(numbered_name(prefix, number));
+                }
+            }
+        }
+        for (const StoredElement& stored : stored_elements) {
             if (family == ElementFamily::frame && !stored.has_floor_files()) {
                 elements_.missing_files.push_back(stored.missing_file());
             } else if (stored.has_matrix) {
@@ -52,10 +64,6 @@ private:
         const auto stored = read_floor_matrix_file(files_, path + floor_matrix_extension);
         const int kind = family == ElementFamily::generic ? stored.element_kind : line_kind;
         ElementFile file{name, fault_of(stored, kind, building_)};
-        if (family == ElementFamily::frame && file.fault == ElementFault::none &&
-            predates_section_library(files_, folders_, path + floor_matrix_extension)) {
-            file.fault = ElementFault::matrix_predates_library;
-        }
         if (file.fault != ElementFault::none) {
             return file;
         }

@@ -14,14 +14,7 @@ namespace tirn::bracing {
 enum class ElementFamily { telo, frame, generic };
 
 /// Why an element takes no part in the distribution.
-enum class ElementFault {
-    none,
-    matrix_not_computed,
-    matrix_predates_library,  // a frame's, computed before the section library last changed
-    too_many_floors,
-    no_plan_line,
-    unknown_kind
-};
+enum class ElementFault { none, matrix_not_computed, too_many_floors, no_plan_line, unknown_kind };
 
 struct ElementFile {
     std::string name;  // "TIRN0007"
@@ -39,9 +32,11 @@ struct BuildingElements {
     std::vector<FamilyFiles> families;  // those that the building has
     Numbered<BracingElement> usable;
     std::vector<std::string> missing_files;  // of frames that have some other file
+    std::vector<std::string> absent_frames;  // numbers of the range that have no file at all
 };
 
-/// A number without any file is a gap in its range. A damaged file throws.
+/// A number without any file is a gap in its range, which is allowed; the frames that are gaps are
+/// named. A damaged file throws.
 BuildingElements read_bracing_elements(const Files& files, const Configuration& folders,
                                        const Building& building);
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "bracing/building/building_file.hpp"
 #include "bracing/building/building_name.hpp"
 #include "bracing/columns/column_files.hpp"
@@ -10,6 +13,7 @@
 #include "frame/run/waiting_screen.hpp"
 #include "shared/print/completion_stamp.hpp"
 #include "shared/print/printing.hpp"
+#include "shared/results/dependencies.hpp"
 
 namespace tirn::bracing {
 namespace {
@@ -19,8 +23,12 @@ enum class FloorRotation { free, prevented };
 /// One distribution, from the files of the building to those of its elements.
 class DistributionRun {
 public:
-    DistributionRun(Machine& machine, ChainState& state, Report& report)
-        : machine_(machine), state_(state), report_(report), log_(machine, state) {}
+    DistributionRun(Dialog& dialog, ChainState& state, Report& report)
+        : dialog_(dialog),
+          machine_(dialog.machine()),
+          state_(state),
+          report_(report),
+          log_(machine_, state) {}
 
     void run();
 
@@ -31,6 +39,7 @@ private:
     void print_element_pass(const Distribution& distribution);
     void print_checks(const Distribution& distribution, FloorRotation rotation);
 
+    Dialog& dialog_;
     Machine& machine_;
     ChainState& state_;
     Report& report_;
@@ -72,15 +81,31 @@ void DistributionRun::run() {
         print_checks(*without_rotation, FloorRotation::prevented);
     }
 
-    // The shares void the assembly. The floor forces, the building that says so and the deletion
-    // of the assembly's reports, its own among them, are one step: a kill leaves the old
-    // distribution or the new one.
+    // The shares void the assembly, and the results of each frame that takes one. The floor
+    // forces, the building that says so and the deletion of the assembly's reports, its own among
+    // them, and of the frames' results are one step: a kill leaves the old distribution or the
+    // new one.
     building.assembly_blocks = {};
     building.distribution_done = true;
     auto contents = element_share_files(elements_, *distribution);
     contents.push_back(
         building_file_content(state_.job_name, building, TrailerLayout::three_lines));
-    machine_.files.write_together(state_.data_folder, contents, voided_assembly_reports(state_));
+    auto voided = voided_assembly_reports(state_);
+    if (report_.is_printer()) {
+        // The paper has the new report; the older one on disk would pass for it.
+        voided.push_back({state_.report_folder, result_file_name("", state_, "RIP"), {}, true});
+    }
+    for (const FamilyFiles& family : elements_.families) {
+        for (const ElementFile& file : family.files) {
+            if (family.family == ElementFamily::frame && file.fault == ElementFault::none) {
+                std::ranges::copy(
+                    frame_job_results(state_, file.name,
+                                      {file.name, file.name + floor_matrix_extension}),
+                    std::back_inserter(voided));
+            }
+        }
+    }
+    machine_.files.write_together(state_.data_folder, contents, voided);
 }
 
 void DistributionRun::report_error(const std::string& message) {
@@ -95,10 +120,6 @@ void DistributionRun::report_fault(const ElementFile& file) {
         case ElementFault::matrix_not_computed:
             report_error("ATTENZIONE : la matrice del file " + name +
                          " deve ancora essere elaborata");
-            break;
-        case ElementFault::matrix_predates_library:
-            report_error("ATTENZIONE : la matrice del file " + name +
-                         " precede l'ultima modifica del sagomario : va elaborata di nuovo");
             break;
         case ElementFault::too_many_floors:
             report_.line("ATTENZIONE :");
@@ -115,6 +136,19 @@ void DistributionRun::report_fault(const ElementFile& file) {
 }
 
 void DistributionRun::report_elements_left_out() {
+    // The range may have gaps; each is named, on the screen too, since the frames beside it take
+    // its share.
+    if (!elements_.absent_frames.empty()) {
+        dialog_.clear();
+        for (const std::string& name : elements_.absent_frames) {
+            const std::string message =
+                "ATTENZIONE : manca il controvento " + name + " ; la ripartizione non lo comprende";
+            report_error(message);
+            dialog_.line(message);
+        }
+        machine_.wait_seconds(state_.pause_seconds);
+        show_waiting_screen(dialog_);
+    }
     for (const std::string& name : elements_.missing_files) {
         report_error("ATTENZIONE : manca il file " + name + " ; il controvento viene escluso");
     }
@@ -179,7 +213,7 @@ Program rix_ripa(Machine& machine, ChainState& state, FrameModel&) {
     Report report = open_distribution_report(machine, state);
     state.run_start_time = machine.clock.now().seconds;
     try {
-        DistributionRun(machine, state, report).run();
+        DistributionRun(dialog, state, report).run();
     } catch (const Error& error) {
         if (!is_fault_of_data(error)) {
             throw;

@@ -51,8 +51,12 @@ bool load_job(Dialog& dialog, ChainState& state, FrameModel& frame) {
     }
 }
 
-/// The first job of a series asks for the printer, if the run needs it.
+/// The first job of a series asks for the printer, if the run needs it. A calculation first voids
+/// the reports and pictures of the earlier one, so that none outlives a run that stops half way.
 void start_job(Dialog& dialog, ChainState& state) {
+    if (state.run_mode == RunMode::print_and_calculate) {
+        dialog.machine().files.remove(frame_run_results(state, state.job_name));
+    }
     if (state.uses_printer() && state.status_word == StatusWord::printer_not_prepared) {
         prepare_printer(dialog);
     }

@@ -14,6 +14,7 @@ struct ReportFile {
     std::string name;
     int line_count = 0;
     int longest_line = 0;  // characters
+    bool stamped = false;  // it holds the completion stamp of the run that wrote it
 
     std::string path() const { return folder + name; }
 };

@@ -11,7 +11,7 @@ void write_completion_stamp(Machine& machine, const CommonState& state, Report& 
     } else {
         const Moment now = machine.clock.now();
         report.line();
-        report.line("elaborazione completata il giorno " + now.date_text() + " alle ore " +
+        report.line(std::string(completion_stamp_opening) + now.date_text() + " alle ore " +
                     now.time_text());
         if (elapsed == ElapsedTime::stated) {
             report.line("tempo di elaborazione : " +

@@ -9,6 +9,7 @@
 #include "bracing/building/building_file.hpp"
 #include "bracing/programs.hpp"
 #include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/settings_files.hpp"
 #include "support/test_machine.hpp"
 
 namespace tirn::bracing {
@@ -35,7 +36,7 @@ FloorMatrix shear_frame(int floors, double stiffness, double action = 0) {
 
 Building one_storey() {
     const BuildingFloor floor{.alternating_forces = {6000, 9000, {5, 3}}};
-    return {.bracing = {1, 6}, .floors = {floor}, .eccentricity = 0.5};
+    return {.bracing = {1, 4}, .floors = {floor}, .eccentricity = 0.5};
 }
 
 // Frames along x at y = 0 and 6, along y at x = 0 and 10. Their centre of stiffness is (2.5, 4),
@@ -194,35 +195,42 @@ TEST_F(RixRipa, TakesTeloAndTorsionalElements) {
 }
 
 TEST_F(RixRipa, LeavesOutUnusableElementsAndStillCounts) {
-    building.bracing.last = 9999;
+    building.bracing.last = 10;
     building.floors[1] = {.permanent_forces = {500, 0, {1, 1}}};
     store("TIRN0005", {box_lines[1], 1, 1, std::nullopt});
     store("TIRN0006", {box_lines[1], 2, 1, shear_frame(2, 1000)});
     store("TIRN0007", {{3, 3, 3, 3}, 1, 1, shear_frame(1, 1000)});
     folder.write("dati/TIRN0008", "");
-    EXPECT_THAT(run(), AllOf(HasSubstr("TIRN0005.MAT deve ancora essere elaborata"),
-                             HasSubstr("TIRN0006.MAT supera quello della struttura"),
-                             HasSubstr("TIRN0007.MAT non e' definita"),
-                             HasSubstr("manca il file TIRN0008.MAT"), Not(HasSubstr("impedita"))));
-    EXPECT_EQ(state.error_count, 3 + 1 + 3);  // the three again among the elements
+    // Frames 9 and 10 are gaps in the range: the frames beside them take their shares.
+    const std::string gap =
+        "ATTENZIONE : manca il controvento TIRN0009 ; la ripartizione non lo "
+        "comprende";
+    EXPECT_THAT(run(),
+                AllOf(HasSubstr("TIRN0005.MAT deve ancora essere elaborata"),
+                      HasSubstr("TIRN0006.MAT supera quello della struttura"),
+                      HasSubstr("TIRN0007.MAT non e' definita"),
+                      HasSubstr("manca il file TIRN0008.MAT"), HasSubstr(gap),
+                      HasSubstr("manca il controvento TIRN0010"), Not(HasSubstr("impedita"))));
+    EXPECT_THAT(transcript(), HasSubstr(gap));
+    EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr(gap));
+    EXPECT_EQ(state.error_count, 3 + 1 + 2 + 3);  // the three again among the elements
     EXPECT_EQ(forces_of("TIRN0007").analysis_type, AnalysisType::deformability);
     EXPECT_TRUE(is_done());
 }
 
-TEST_F(RixRipa, LeavesOutAFrameWhoseMatrixIsOlderThanTheSectionLibrary) {
-    // The profiles or the moduli changed after frame 2's floor stiffness was computed, and before
-    // that of the others.
+// A copy of the work folder may give its files any times: they decide nothing.
+TEST_F(RixRipa, TakesEveryFrameWhateverTheTimesOfItsFiles) {
     namespace fs = std::filesystem;
+    write_section_library(machine.files, state, {});
     const fs::path data = fs::path(folder.path()) / "dati";
     const auto computed = fs::last_write_time(data / "TIRN0001.MAT");
-    fs::last_write_time(data / "TIRN.PRO", computed - 5s);
+    fs::last_write_time(data / "TIRN.PRO", computed + 5s);
     fs::last_write_time(data / "TIRN0002.MAT", computed - 10s);
-    const std::string report = run();
-    EXPECT_THAT(report, HasSubstr("ATTENZIONE : la matrice del file TIRN0002.MAT precede l'ultima "
-                                  "modifica del sagomario : va elaborata di nuovo"));
-    EXPECT_EQ(forces_of("TIRN0002").analysis_type, AnalysisType::deformability);
-    EXPECT_EQ(forces_of("TIRN0001").analysis_type, AnalysisType::distributed);
-    EXPECT_THAT(folder.read("dati/ERROR.TXT"), HasSubstr("TIRN0002.MAT precede"));
+    EXPECT_THAT(run(), AllOf(HasSubstr("( file TIRN0002 )\n             condizione 1"),
+                             Not(HasSubstr("ATTENZIONE"))));
+    for (const int frame : box_lines.numbers()) {
+        EXPECT_EQ(forces_of(numbered_name("TIRN", frame)).analysis_type, AnalysisType::distributed);
+    }
 }
 
 TEST_F(RixRipa, FloorsOutOfBalanceAreReportedAndTheSharesStay) {

@@ -64,8 +64,11 @@ TEST(JobFiles, TheFloorMatrixIsStoredRowByRow) {
 
 TEST(JobFiles, SavingDeletesTheOlderResultsOfThatJobOnly) {
     const WorkFolder folder;
-    for (const char* name : {"dati/TIRN0007.PIL", "relazioni/TIRN0007.CAL", "relazioni/T0007DMG.1",
-                             "relazioni/TIRN0008.CAL", "relazioni/T0008DMG.1"}) {
+    // T0007DMG.RFS would be the seismic forces of a building named T0007DMG.
+    for (const char* name :
+         {"dati/TIRN0007.PIL", "relazioni/TIRN0007.CAL", "relazioni/T0007DMG.1",
+          "relazioni/T0007DTA.12", "relazioni/TIRN0008.CAL", "relazioni/T0008DMG.1",
+          "relazioni/T0007AB.RFS", "relazioni/T0007DMG.RFS"}) {
         folder.write(name, "x");
     }
     regular_frame(1, 1).store(folder, 7);
@@ -73,7 +76,51 @@ TEST(JobFiles, SavingDeletesTheOlderResultsOfThatJobOnly) {
     EXPECT_THAT(folder.files().list("dati", "TIRN0*.*"),
                 ElementsAre("TIRN0007", "TIRN0007.FOR", "TIRN0007.MAT"));
     EXPECT_THAT(folder.files().list("relazioni", "T*.*"),
-                ElementsAre("T0008DMG.1", "TIRN0008.CAL"));
+                ElementsAre("T0007AB.RFS", "T0007DMG.RFS", "T0008DMG.1", "TIRN0008.CAL"));
+}
+
+// CASA is braced by frames 1 to 4, ALTRO by 5 and 6. A building's column assembly is made from the
+// column forces of its frames; its data, drawings, masses and distribution are not.
+TEST(JobFiles, AFrameThatChangesOrGoesVoidsTheAssemblyOfTheBuildingsThatItBraces) {
+    const WorkFolder folder;
+    const auto building = [&](const std::string& name, int first, int last) {
+        folder.write("dati/" + name + ".RIX", "0,0," + std::to_string(first) + "," +
+                                                  std::to_string(last) +
+                                                  ",0,0,1,\"edificio\"\n0,0,0,0\n0,0,0,0\n"
+                                                  "0,1,1,1,1\n");
+        for (const char* file : {".EP", ".DP", ".1", ".12", ".SSS", ".SSG"}) {
+            folder.write("dati/" + name + file, "x");
+        }
+        for (const char* report : {".RFS", ".RIP", ".ASS", ".SOL", ".FON", ".VER", ".ARM"}) {
+            folder.write("relazioni/" + name + report, "x");
+        }
+    };
+    building("CASA", 1, 4);
+    building("ALTRO", 5, 6);
+
+    regular_frame(1, 1).store(folder, 2);
+    EXPECT_THAT(folder.files().list("dati", "CASA.*"),
+                ElementsAre("CASA.RIX", "CASA.SSG", "CASA.SSS"));
+    EXPECT_THAT(folder.files().list("relazioni", "CASA.*"), ElementsAre("CASA.RFS", "CASA.RIP"));
+    EXPECT_EQ(folder.files().list("dati", "ALTRO.*").size(), 7);
+    EXPECT_EQ(folder.files().list("relazioni", "ALTRO.*").size(), 7);
+
+    regular_frame(1, 1).store(folder, 5);
+    building("CASA", 1, 4);
+    delete_job_files(folder.files(), work_folders(), "TIRN0005");
+    EXPECT_FALSE(folder.has("dati/TIRN0005"));
+    EXPECT_THAT(folder.files().list("dati", "ALTRO.*"),
+                ElementsAre("ALTRO.RIX", "ALTRO.SSG", "ALTRO.SSS"));
+    EXPECT_EQ(folder.files().list("dati", "CASA.*").size(), 7);
+
+    // Frame 2 is of material 1.
+    building("ALTRO", 5, 6);
+    SectionLibrary library = read_section_library(folder.files(), work_folders());
+    library.materials[1].elastic_modulus *= 2;
+    store_section_library(folder.files(), work_folders(), library);
+    EXPECT_EQ(read_section_library(folder.files(), work_folders()), library);
+    EXPECT_EQ(folder.files().list("dati", "CASA.*").size(), 3);
+    EXPECT_EQ(folder.files().list("dati", "ALTRO.*").size(), 7);
 }
 
 TEST(JobFiles, TheReportFolderMayBeTheDataFolderOrGone) {

@@ -59,12 +59,6 @@ protected:
         return folder.read("relazioni/TIRN0001.DEF");
     }
     /// As if job 1's floor matrix had been stored a second before the section library.
-    void change_library_after_matrix() const {
-        namespace fs = std::filesystem;
-        const fs::path data = fs::path(folder.path()) / "dati";
-        fs::last_write_time(data / "TIRN0001.MAT",
-                            fs::last_write_time(data / "TIRN.PRO") - std::chrono::seconds(1));
-    }
     FrameColumnForces archive() const {
         return read_column_force_file(machine.files, "dati/TIRN0001.PIL");
     }
@@ -248,34 +242,23 @@ TEST_F(RunSteps, ASecondDeformabilityRunOnlyPrintsTheStoredMatrix) {
     EXPECT_THAT(first, HasSubstr(second.substr(second.find('\n', reuse.size()))));
 }
 
-TEST_F(RunSteps, AMatrixOlderThanTheSectionLibraryIsComputedAgain) {
+TEST_F(RunSteps, ALibraryChangeVoidsTheMatrixOfEachFrameThatUsesIt) {
     analyse(cantilever());
     const double stored = stored_frame(folder, 1).floor_matrix->stiffness(1, 1);
     SectionLibrary library = frame.library;
-    library.materials[1].elastic_modulus /= 2;
-    write_section_library(machine.files, state, library);
-    change_library_after_matrix();
+    library.materials[5] = {100, 100};  // of no member
+    store_section_library(machine.files, state, library);
+    EXPECT_TRUE(stored_frame(folder, 1).floor_matrix);
+    EXPECT_TRUE(folder.has("relazioni/TIRN0001.DEF"));
 
+    library.materials[1].elastic_modulus /= 2;
+    store_section_library(machine.files, state, library);
+    EXPECT_FALSE(stored_frame(folder, 1).floor_matrix);
+    EXPECT_FALSE(folder.has("relazioni/TIRN0001.DEF"));
     EXPECT_THAT(run(AnalysisChoice::deformability),
                 ElementsAre(Program::tirnsyst, Program::tirnexpa, Program::tirnupda));
-    EXPECT_THAT(folder.read("relazioni/TIRN0001.DEF"), Not(HasSubstr("gia' registrata")));
-    const double again = stored_frame(folder, 1).floor_matrix->stiffness(1, 1);
-    EXPECT_NEAR(again, stored / 2, 1e-9 * stored);
-
-    analyse(cantilever());
-    EXPECT_DOUBLE_EQ(stored_frame(folder, 1).floor_matrix->stiffness(1, 1), again);
-}
-
-TEST_F(RunSteps, AMatrixOlderThanTheSectionLibraryIsNotKeptBySaves) {
-    auto job = cantilever();
-    job.frame.floor_matrix.emplace(1).stiffness(1, 1) = 120900;
-    job.store(folder, 1);
-    EXPECT_TRUE(stored_frame(folder, 1).floor_matrix);
-    change_library_after_matrix();
-    const Frame read = stored_frame(folder, 1);
-    EXPECT_FALSE(read.floor_matrix);
-    write_frame_file(machine.files, state, "TIRN0002", read);
-    EXPECT_THAT(folder.read("dati/TIRN0002.MAT"), ::testing::StartsWith("0,"));
+    // 3 E I / h^3, with half the E.
+    EXPECT_NEAR(stored_frame(folder, 1).floor_matrix->stiffness(1, 1), stored / 2, 1e-9 * stored);
 }
 
 TEST_F(RunSteps, FloorTablesTooWideForThePaperAreCondensedOrListed) {

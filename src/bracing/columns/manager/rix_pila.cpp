@@ -49,7 +49,8 @@ public:
         if (!attempt(dialog_, [&] { read_building(); })) {
             return Program::rix_auto;
         }
-        if (has_assembly_files()) {
+        voided_ = has_assembly_files() && !files_.has_index();
+        if (has_assembly_files() && !voided_) {
             attempt(dialog_, [&] { index_ = files_.read_index(); });
         }
         while (true) {
@@ -102,6 +103,11 @@ private:
         if (!building_.distribution_done) {
             dialog_.lines({"", "    ATTENZIONE : ripartizione non ancora eseguita !!!!"});
             dialog_.beep();
+        } else if (voided_) {
+            dialog_.lines(
+                {"", "    ATTENZIONE : controventi o sagomario modificati dopo l'assemblaggio",
+                 "    le sollecitazioni assemblate non valgono piu' : ripetere K1 !!!!"});
+            dialog_.beep();
         } else {
             show_error_notice(dialog_, state_);
             if (index_.assembly_state != ColumnProgress::assembled) {
@@ -152,7 +158,8 @@ private:
     ChainState& state_;
     ColumnFiles files_;
     Building building_;
-    ColumnIndex index_;                    // merely `assembled` while there is none to use
+    ColumnIndex index_;    // merely `assembled` while there is none to use
+    bool voided_ = false;  // the building file tells of an assembly that a change has deleted
     std::optional<BendingParams> params_;  // once given in this run
 };
 

@@ -101,7 +101,7 @@ void correct_frame(Dialog& dialog, FrameModel& frame) {
         save_job(dialog, frame);
     }
     if (frame.library != *stored_library) {
-        save_section_library(dialog, frame.library);
+        save_section_library(dialog, frame.library, frame);
     }
 }
 

@@ -1,14 +1,18 @@
 #include "frame/model/files/job_files.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <vector>
 
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/packed_codes.hpp"
 #include "frame/model/files/record_items.hpp"
 #include "frame/model/files/settings_files.hpp"
+#include "platform/error.hpp"
 #include "platform/text.hpp"
 #include "shared/chain/chain_state.hpp"
+#include "shared/results/dependencies.hpp"
 
 namespace tirn {
 namespace {
@@ -93,26 +97,53 @@ std::string data_path(const Configuration& folders, std::string_view job_name) {
     return folders.data_folder + std::string(job_name);
 }
 
-/// Every file of the job, in the data folder and in the report folder, which may be the same. No
-/// calculation reads a report or a picture, so one that stays is no failure.
-std::vector<OutdatedFiles> job_files(const Configuration& folders, std::string_view job_name) {
-    const std::string companions = std::string(job_name) + ".*";
-    return {
-        {folders.data_folder, companions},
-        {folders.report_folder, companions, {}, true},
-        {folders.report_folder, picture_prefix(job_name) + "*.*", {}, true},
+/// Stores `contents` in the data folder with the results of the older data gone: those of the
+/// jobs in `outdated`, and what they void in the buildings that they brace.
+void store_voiding(const Files& files, const Configuration& folders,
+                   const std::vector<FileContent>& contents, std::vector<OutdatedFiles> outdated,
+                   const BuildingVoiding& buildings) {
+    std::ranges::copy(buildings.results(), std::back_inserter(outdated));
+    files.write_together(folders.data_folder, contents, outdated);
+}
+
+bool uses_changed_library(const Frame& frame, const LibraryChange& change) {
+    const auto changed = [&](int profile, int material) {
+        return change.profiles.contains(profile) || change.materials.contains(material);
     };
+    return std::ranges::any_of(frame.members,
+                               [&](const Member& m) { return changed(m.profile, m.material); }) ||
+           std::ranges::any_of(frame.panels,
+                               [&](const Panel& p) { return changed(p.profile, p.material); });
+}
+
+LibraryChange library_change(const Files& files, const Configuration& folders,
+                             const SectionLibrary& library) {
+    LibraryChange change;
+    std::optional<SectionLibrary> stored;
+    try {
+        stored = read_section_library(files, folders);
+    } catch (const Error&) {
+        // Whatever was computed from a library that cannot be read no longer holds.
+    }
+    for (const int number : profile_numbers) {
+        const Profile& profile = library.profile(number);
+        if (!stored || profile.shape != stored->profile(number).shape ||
+            profile.given != stored->profile(number).given) {
+            change.profiles.insert(number);
+        }
+    }
+    for (const int number : material_numbers) {
+        if (!stored || library.materials[number] != stored->materials[number]) {
+            change.materials.insert(number);
+        }
+    }
+    return change;
 }
 
 }  // namespace
 
-// Within one tick of the clock the two files cannot be told apart, and the matrix is taken as it
-// is.
-bool predates_section_library(const Files& files, const Configuration& folders,
-                              const std::string& matrix_path) {
-    const auto library_time = files.modification_time(section_library_path(folders));
-    const auto matrix_time = files.modification_time(matrix_path);
-    return library_time && matrix_time && *library_time > *matrix_time;
+bool LibraryChange::touches(const Frame& frame) const {
+    return uses_changed_library(frame, *this);
 }
 
 std::string frame_file_name(int job) {
@@ -127,10 +158,6 @@ int frame_job_number(std::string_view job_name) {
     std::from_chars(job_name.data() + frame_job_prefix.size(), job_name.data() + job_name.size(),
                     job);
     return job_numbers.contains(job) && job_name == frame_file_name(job) ? job : 0;
-}
-
-std::string picture_prefix(std::string_view job_name) {
-    return "T" + text_columns(job_name, 5, 4);
 }
 
 bool frame_job_exists(const Files& files, const Configuration& folders, std::string_view job_name) {
@@ -175,29 +202,71 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
     frame.load_condition_count = forces.load_condition_count;
     frame.floors = std::move(forces.floors);
 
-    const std::string matrix_path = path + floor_matrix_extension;
-    FloorMatrixFile stiffness = read_floor_matrix_file(files, matrix_path);
+    FloorMatrixFile stiffness = read_floor_matrix_file(files, path + floor_matrix_extension);
     frame.plan = stiffness.plan;
     frame.floors.resize(stiffness.floor_count);
-    if (!predates_section_library(files, folders, matrix_path)) {
-        frame.floor_matrix = std::move(stiffness.matrix);
-    }
+    frame.floor_matrix = std::move(stiffness.matrix);
     return frame;
 }
 
 void write_frame_file(const Files& files, const Configuration& folders, std::string_view job_name,
                       const Frame& frame) {
     const std::string name(job_name);
-    const std::vector<FileContent> contents{
-        {name, frame_data_bytes(frame)},
-        {name + floor_force_extension, floor_force_bytes(floor_force_file_of(frame))},
-        {name + floor_matrix_extension, floor_matrix_bytes(floor_matrix_file_of(frame))},
-    };
-    files.write_together(folders.data_folder, contents, job_files(folders, name));
+    BuildingVoiding buildings(files, folders);
+    if (const int job = frame_job_number(name)) {
+        buildings.add(job);
+    }
+    store_voiding(
+        files, folders,
+        {
+            {name, frame_data_bytes(frame)},
+            {name + floor_force_extension, floor_force_bytes(floor_force_file_of(frame))},
+            {name + floor_matrix_extension, floor_matrix_bytes(floor_matrix_file_of(frame))},
+        },
+        frame_job_results(folders, name, {}), buildings);
 }
 
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name) {
-    files.remove(job_files(folders, job_name));
+    BuildingVoiding buildings(files, folders);
+    if (const int job = frame_job_number(job_name)) {
+        buildings.add(job);
+    }
+    store_voiding(files, folders, {}, frame_job_results(folders, job_name, {}), buildings);
+}
+
+LibraryChange store_section_library(const Files& files, const Configuration& folders,
+                                    const SectionLibrary& library) {
+    files.finish_interrupted_write(folders.data_folder);
+    const LibraryChange change = library_change(files, folders, library);
+    std::vector<FileContent> contents{
+        {std::string(section_library_name), section_library_bytes(library)}};
+    std::vector<OutdatedFiles> outdated;
+    BuildingVoiding buildings(files, folders);
+    for (const std::string& name : files.list(folders.data_folder, frame_job_pattern)) {
+        const std::string path = data_path(folders, name);
+        std::optional<FloorMatrixFile> stiffness;
+        try {
+            if (!change.touches(read_frame_data(files, path))) {
+                continue;
+            }
+            stiffness = read_floor_matrix_file(files, path + floor_matrix_extension);
+        } catch (const Error&) {
+            // A frame that cannot be read has no results to keep.
+        }
+        const std::string matrix = name + floor_matrix_extension;
+        if (stiffness && stiffness->matrix) {
+            stiffness->matrix.reset();
+            contents.push_back({matrix, floor_matrix_bytes(*stiffness)});
+        }
+        std::ranges::copy(
+            frame_job_results(folders, name, {name, name + floor_force_extension, matrix}),
+            std::back_inserter(outdated));
+        if (const int job = frame_job_number(name)) {
+            buildings.add(job);
+        }
+    }
+    store_voiding(files, folders, contents, std::move(outdated), buildings);
+    return change;
 }
 
 }  // namespace tirn

@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* design_defaults_name = "TIRN.PAR";
 constexpr const char* print_options_name = "TIRN.OPZ";
-constexpr const char* section_library_name = "TIRN.PRO";
-
 constexpr int print_option_places = 10;  // of which six are in use
 
 /// One value to a line.
@@ -59,7 +57,7 @@ void write_profile(RecordWriter& writer, const Profile& profile) {
 }  // namespace
 
 std::string section_library_path(const Configuration& folders) {
-    return folders.data_folder + section_library_name;
+    return folders.data_folder + std::string(section_library_name);
 }
 
 DesignDefaults read_design_defaults(const Files& files, const Configuration& folders) {
@@ -146,8 +144,7 @@ SectionLibrary read_section_library(const Files& files, const Configuration& fol
     return library;
 }
 
-void write_section_library(const Files& files, const Configuration& folders,
-                           const SectionLibrary& library) {
+std::string section_library_bytes(const SectionLibrary& library) {
     RecordWriter writer;
     for (const Material& material : library.materials) {
         writer.record(material.elastic_modulus, material.shear_modulus);
@@ -160,7 +157,12 @@ void write_section_library(const Files& files, const Configuration& folders,
     for (const int number : numbers) {
         writer.record(library.profile(number).label);
     }
-    files.write(section_library_path(folders), writer.bytes());
+    return writer.bytes();
+}
+
+void write_section_library(const Files& files, const Configuration& folders,
+                           const SectionLibrary& library) {
+    files.write(section_library_path(folders), section_library_bytes(library));
 }
 
 }  // namespace tirn

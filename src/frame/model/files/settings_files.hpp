@@ -37,8 +37,11 @@ void read_print_options(const Files& files, ChainState& state);
 void write_print_options(const Files& files, const ChainState& state);
 
 /// TIRN.PRO
+inline constexpr std::string_view section_library_name = "TIRN.PRO";
 std::string section_library_path(const Configuration& folders);
 SectionLibrary read_section_library(const Files& files, const Configuration& folders);
+std::string section_library_bytes(const SectionLibrary& library);
+/// The file alone. A change that the user makes is stored by `store_section_library`.
 void write_section_library(const Files& files, const Configuration& folders,
                            const SectionLibrary& library);
 

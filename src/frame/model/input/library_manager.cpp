@@ -134,7 +134,7 @@ int read_manager_menu(Dialog& dialog) {
 
 }  // namespace
 
-void manage_section_library(Dialog& dialog) {
+void manage_section_library(Dialog& dialog, Frame& in_hand) {
     std::optional<SectionLibrary> library;  // read on first need, so a damaged one can be replaced
     const auto have_library = [&] {
         if (!library) {
@@ -156,7 +156,7 @@ void manage_section_library(Dialog& dialog) {
         }
     }
     if (changed) {
-        save_section_library(dialog, *library);
+        save_section_library(dialog, *library, in_hand);
     }
 }
 

@@ -64,9 +64,12 @@ std::optional<SectionLibrary> load_section_library(Dialog& dialog) {
     return load_settings(dialog, " 9950", read_section_library);
 }
 
-void save_section_library(Dialog& dialog, const SectionLibrary& library) {
-    save_what_was_typed(
-        dialog, [&](const Files& files) { write_section_library(files, dialog.state(), library); });
+void save_section_library(Dialog& dialog, const SectionLibrary& library, Frame& in_hand) {
+    save_what_was_typed(dialog, [&](const Files& files) {
+        if (store_section_library(files, dialog.state(), library).touches(in_hand)) {
+            in_hand.floor_matrix.reset();
+        }
+    });
 }
 
 std::optional<DesignDefaults> load_design_defaults(Dialog& dialog) {

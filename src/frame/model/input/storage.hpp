@@ -17,7 +17,8 @@ void save_job(Dialog& dialog, const Frame& frame);
 
 /// A missing file is named, and gives an empty library.
 std::optional<SectionLibrary> load_section_library(Dialog& dialog);
-void save_section_library(Dialog& dialog, const SectionLibrary& library);
+/// The frame in hand loses a floor matrix that the change voids.
+void save_section_library(Dialog& dialog, const SectionLibrary& library, Frame& in_hand);
 
 /// A missing file is named, and gives zeros.
 std::optional<DesignDefaults> load_design_defaults(Dialog& dialog);

@@ -157,7 +157,7 @@ std::optional<Program> act_on_key(int key, Dialog& dialog, ChainState& state, Fr
             break;
         case 5: choose_job(dialog, state, frame); break;
         case 6: ask_series(dialog, state); return launch_run(dialog, state);
-        case 7: manage_section_library(dialog); break;
+        case 7: manage_section_library(dialog, frame); break;
         case 8: return choose_further_program(dialog, state);
     }
     return std::nullopt;

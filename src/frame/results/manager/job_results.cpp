@@ -19,6 +19,10 @@ std::map<int, Picture> read_pictures(const Files& files, const CommonState& stat
 
 }  // namespace
 
+bool is_cut_short(const std::optional<ReportFile>& run_report) {
+    return run_report && !run_report->stamped;
+}
+
 JobReports scan_job_reports(const Files& files, const CommonState& state) {
     return {
         .data = scan_report(files, state.report_folder, state.job_name + ".DAT"),

@@ -23,6 +23,12 @@ struct JobReports {
     }
 };
 
+/// Whether a report of a run lacks the stamp that ends it: the run stopped before it was done.
+bool is_cut_short(const std::optional<ReportFile>& run_report);
+
+/// The line that says so.
+inline constexpr std::string_view cut_short_note = "ATTENZIONE : relazione incompleta !!!";
+
 JobReports scan_job_reports(const Files& files, const CommonState& state);
 
 /// The pictures of one kind, by their numbers.

@@ -53,6 +53,11 @@ int read_report_menu(Dialog& dialog, const JobReports& reports) {
         dialog.blank_lines(prints ? 0 : 1);
         dialog.print(item.text);
         dialog.line(item.text.ends_with(':') ? free_form(report->line_count) + " righe)" : "");
+        const bool of_run =
+            item.report == &JobReports::calculation || item.report == &JobReports::deformability;
+        if (of_run && !prints && is_cut_short(report)) {
+            dialog.line("        " + std::string(cut_short_note));
+        }
         keys.offer(key, item.label_column, item.label);
     }
     dialog.lines({"", exit_item});

@@ -15,9 +15,15 @@ void offer_reports(Dialog& dialog, OfferedKeys& keys, const JobReports& reports)
             print_job_note(dialog, label + number_text(report->line_count));
         }
     };
+    const auto run_note = [&](const std::string& label, const std::optional<ReportFile>& report) {
+        note(label, report);
+        if (is_cut_short(report) && report->line_count > 0) {
+            print_job_note(dialog, cut_short_note);
+        }
+    };
     note("file di stampa dei dati:       righe n.", reports.data);
-    note("file di stampa del calcolo:    righe n.", reports.calculation);
-    note("file di stampa deformabilità:  righe n.", reports.deformability);
+    run_note("file di stampa del calcolo:    righe n.", reports.calculation);
+    run_note("file di stampa deformabilità:  righe n.", reports.deformability);
     note("file di stampa del sagomario:  righe n.", reports.section_library);
     note("elenco errori di elaborazione: righe n.", reports.error_log);
     keys.offer(1, 1, "1 relazioni");

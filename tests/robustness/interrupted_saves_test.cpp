@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "bracing/building/building_file.hpp"
 #include "robustness/office.hpp"
@@ -49,15 +50,18 @@ namespace {
 struct Save {
     std::string name;
     Program launcher;
-    std::string keys;                // from the launcher to the save
-    std::vector<std::string> files;  // that the save writes
+    std::string keys;                      // from the launcher to the save
+    std::vector<std::string> files;        // that the save writes
+    std::vector<std::string> voided = {};  // results of the older data, which must go with them
 };
 
 // clang-format off
 /// Of what the user typed, which a full disk must not lose.
 const Save typed_saves[] = {
     {"Frame", Program::tirngogo, "11\n" "21S" "telaio corretto\n" "0",
-     {"dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT"}},
+     {"dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT"},
+     {"dati/TIRN0001.PIL", "relazioni/TIRN0001.CAL", "dati/CASA.EP", "dati/CASA.1",
+      "relazioni/CASA.ARM"}},
     {"Mesh", Program::tirngogo, "16\n" "81" "6\n" "1"
      "parete\n2\n1\n2\n3\n2\n" "151\n4\n200\n51\n0\n1\n" "1\nS"
      "12\n0\n1000\n8\n0\n2\n9\n" "22\n0\n0\n3\n2\n1\n"
@@ -67,6 +71,14 @@ const Save typed_saves[] = {
      {"dati/TIRN0006", "dati/TIRN0006.FOR", "dati/TIRN0006.MAT"}},
     {"FrameCopy", Program::tirngogo, "16\n" "83" "1" "15\n6\nS" "NN",
      {"dati/TIRN0006", "dati/TIRN0006.FOR", "dati/TIRN0006.MAT"}},
+    // Frame 1 braces CASA, whose column assembly goes with it.
+    {"FrameDeletion", Program::tirngogo, "11\n" "83" "13" "1\nS",
+     {"dati/TIRN0001", "dati/TIRN0001.FOR", "dati/TIRN0001.MAT"},
+     {"dati/CASA.EP", "dati/CASA.1", "relazioni/CASA.ARM"}},
+    // The frames of material 1 lose their floor matrices.
+    {"SectionLibrary", Program::tirngogo, "11\n" "74" "1\n200000\n90000\n" "0\n" "0",
+     {"dati/TIRN.PRO", "dati/TIRN0001.MAT", "dati/TIRN0004.MAT"},
+     {"relazioni/TIRN0001.CAL", "dati/CASA.EP", "relazioni/CASA.ARM"}},
     {"PrintOptions", Program::tirngogo, "16\n" "83" "6" "1\n0\n",
      {"dati/TIRN.OPZ"}},
     {"Building", Program::tirngogo, "2CASA\n" "1S" "casa\n1\n4\n1\n" "S1\n2\n3\n4\n" "N",
@@ -79,7 +91,7 @@ const Save typed_saves[] = {
     {"Beam", Program::vex_radu, "N2\n" "1S" "due campate\n2\n1\n1\n0\n0\n4\n4\n1\n1\n30\n50\nS1000\n600\nS",
      {"dati/VEX-0002"}},
     {"BeamCopy", Program::vex_radu, "N2\n" "8" "11\n2\nS",
-     {"dati/VEX-0002"}},
+     {"dati/VEX-0002"}, {"dati/VEX-0002.REL"}},
     {"BeamDefaults", Program::vex_radu, "N2\n" "9" "0\n" "1\n" "3\n0\n",
      {"dati/VEXARI.PAR"}},
 };
@@ -99,14 +111,17 @@ const Save retried_saves[] = {
 const Save computed_saves[] = {
     {"Distribution", Program::tirngogo, "2CASA\n" "4",
      {"dati/CASA.RIX", "dati/GENE0001.FOR", "dati/TELO0001.FOR", "dati/TIRN0001.FOR",
-      "dati/TIRN0002.FOR", "dati/TIRN0003.FOR", "dati/TIRN0004.FOR"}},
+      "dati/TIRN0002.FOR", "dati/TIRN0003.FOR", "dati/TIRN0004.FOR"},
+     {"dati/TIRN0001.PIL", "relazioni/TIRN0004.CAL", "relazioni/CASA.ARM"}},
 };
 // clang-format on
 
-std::vector<std::string> contents(const Office& office, const Save& save) {
-    std::vector<std::string> bytes;
+/// A file that is missing has none, which no file that is there has.
+std::vector<std::optional<std::string>> contents(const Office& office, const Save& save) {
+    std::vector<std::optional<std::string>> bytes;
     for (const std::string& path : save.files) {
-        bytes.push_back(office.files().read(path));
+        bytes.push_back(office.files().exists(path) ? std::optional(office.files().read(path))
+                                                    : std::nullopt);
     }
     return bytes;
 }
@@ -137,7 +152,7 @@ protected:
     const Office& office = Office::get();
     const Save& save = GetParam();
     const Visit saving{save.launcher, save.keys};
-    const std::vector<std::string> older = contents(office, save);
+    const std::vector<std::optional<std::string>> older = contents(office, save);
     const std::vector<std::string> older_files = office.all_files();
 };
 
@@ -149,6 +164,9 @@ TEST_P(InterruptedSaves, AKillLeavesTheOldDataOrTheNew) {
         require(newer != older, "nothing was saved", whole);
         std::vector<std::string> outdated;
         std::ranges::set_difference(older_files, office.all_files(), std::back_inserter(outdated));
+        for (const std::string& path : save.voided) {
+            require(std::ranges::binary_search(outdated, path), path + " outlives its data", whole);
+        }
         const Visit restart{save.launcher, save.launcher == Program::tirngogo ? "1" : "N"};
 
         int step = 1;

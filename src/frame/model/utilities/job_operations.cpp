@@ -149,7 +149,11 @@ void delete_frame_file(Dialog& dialog, ChainState& state) {
     if (!name) {
         return;
     }
-    delete_job_files(dialog.machine().files, state, *name);
+    // With the job go what it voids in the buildings that it braces, in one step that a full disk
+    // may stop.
+    if (!save_or_give_up(dialog, [&] { delete_job_files(dialog.machine().files, state, *name); })) {
+        return;
+    }
     if (frame_job_number(*name) == state.current_job) {
         state.run_mode = RunMode::no_job;
         state.job_name.clear();

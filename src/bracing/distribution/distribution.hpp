@@ -46,8 +46,6 @@ struct Distribution {
     Numbered<ElementShares> shares;  // by element
 };
 
-inline constexpr int permanent_condition = 1;
-
 /// For the building's one, three or four load conditions. The first includes what the elements' own
 /// loads do to the floors, and their shares leave that out again. Nothing when a floor can slide or
 /// turn.

@@ -9,6 +9,8 @@ namespace tirn {
 
 inline constexpr int max_floors = 20;
 inline constexpr int max_load_conditions = 4;
+/// The base load condition of the permanent loads; the others distribute horizontal forces.
+inline constexpr int permanent_condition = 1;
 
 /// A rigid floor, as one frame sees it.
 struct Floor {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "shared/mechanics/roots.hpp"
+
 namespace tirn {
 namespace {
 
@@ -80,17 +82,11 @@ std::optional<BendingSteel> tension_steel_alone(const BendingShape& shape,
     if (carried(d) <= moment) {
         return std::nullopt;
     }
-    // What the concrete carries grows with the depth of the axis.
-    constexpr int halvings = 60;
-    double above = allowable.balanced_axis(d);
-    double below = d;
-    for (int halving = 0; halving < halvings; ++halving) {
-        const double middle = (above + below) / 2;
-        (carried(middle) < moment ? above : below) = middle;
-    }
-    // The steel that puts the axis at `below`, where the concrete carries at least the moment.
-    return BendingSteel{concrete_moment<1>(shape, below) / (allowable.modular_ratio * (d - below)),
-                        0};
+    // What the concrete carries grows with the depth of the axis, from the balanced one down.
+    const auto falls_short = [&](double x) { return carried(x) < moment; };
+    const double x = halve_to_change(falls_short, {allowable.balanced_axis(d), d}).fails;
+    // The steel that puts the axis at `x`, where the concrete carries at least the moment.
+    return BendingSteel{concrete_moment<1>(shape, x) / (allowable.modular_ratio * (d - x)), 0};
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ void input_panel_loads(Dialog& dialog, Frame& frame) {
 }
 
 void input_force_distribution(Dialog& dialog, Frame& frame, int condition) {
-    if (condition == 1) {
+    if (condition == permanent_condition) {
         dialog.lines({"", "(la condizione di carico 1 si somma ai carichi permanenti)"});
     }
     for (int floor = frame.floor_count(); floor >= 1; --floor) {

@@ -2,20 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "shared/mechanics/roots.hpp"
 #include "shared/mechanics/units.hpp"
 
-// The design of a column's section proceeds as on paper: each set of forces sizes the steel, the
-// greatest area is checked under every set, and a stress beyond its allowable value raises it.
+// The design of a column's section proceeds as on paper:
+// - the least steel of the regulations, printed beside the result and not imposed;
+// - the sizing pass: each set of forces asks for the steel at which its section reaches an
+//   allowable stress, and the greatest area is kept;
+// - the checking passes: that area under every set of forces, raised to the balanced areas where
+//   a stress is beyond its allowable value;
+// - the stresses of every set of forces under the steel found.
 // The formulas take N and M as magnitudes, and the state of the section (compressed or in tension,
-// the force within the kernel or outside it) chooses among them. A section whose axial force is
-// below half a kilogram is in pure bending, and is sized and checked as such.
+// the force within the kernel or outside it) chooses among them: `check_column_section` and
+// `size_column_steel` under compression, `check_column_section_alt` and `size_column_steel_alt`
+// under tension. An axial force below `least_axial_force` leaves the section in pure bending.
 
 namespace tirn {
 namespace {
 
+/// The report prints the axial force in whole kg: below half a kilogram it is printed as nought,
+/// and the section is sized and checked as it is shown, in pure bending (" N nullo ").
 constexpr double least_axial_force = 0.5;  // kg
+
+/// The report gives the neutral axis to a hundredth of a cm: a quartic within a thousandth of
+/// nought, or a step of 1e-8 cm, places it far closer. A search that has not settled in two
+/// thousand steps circles a bend of the curve, and gives way to halving.
+constexpr SecantSteps neutral_axis_steps{
+    .width = 0.001, .small_value = 0.001, .small_step = 1e-8, .max_steps = 2000};
 
 /// `fn_quartic`: a4 x^4 + a3 x^3 + a2 x^2 + a1 x + a0.
 struct Quartic {
@@ -24,38 +38,24 @@ struct Quartic {
     double operator()(double x) const { return (((a4 * x + a3) * x + a2) * x + a1) * x + a0; }
 };
 
-/// A root by secant steps from `x`; nothing when they do not settle.
-std::optional<double> secant_root(const Quartic& fn_quartic, double x) {
-    constexpr int max_steps = 2000;
-    constexpr double secant_width = 0.001;
-    constexpr double residual_tolerance = 0.001;
-    constexpr double axis_tolerance = 1e-8;
+/// a2 x^2 + a1 x + a0, with a2 positive.
+struct Quadratic {
+    double a2, a1, a0;
 
-    for (int step = 0; step < max_steps && std::isfinite(x); ++step) {
-        const double residual = fn_quartic(x);
-        if (std::abs(residual) <= residual_tolerance) {
-            return x;
-        }
-        const double change = residual * secant_width / (fn_quartic(x + secant_width) - residual);
-        x -= change;
-        if (std::abs(change) <= axis_tolerance) {
-            return x;
-        }
+    /// The greater root; a negative discriminant is taken as nought.
+    double greater_root() const {
+        return (std::sqrt(std::max(a1 * a1 - 4 * a2 * a0, 0.0)) - a1) / (2 * a2);
     }
-    return std::nullopt;
-}
+};
 
-/// A root by halving; nothing when the two bounds give the same sign.
-std::optional<double> bracketed_root(const Quartic& fn_quartic, double low, double high) {
-    const bool rises = fn_quartic(low) < 0;
-    if (rises == (fn_quartic(high) < 0)) {
+/// A root between two places where the quartic has opposite signs; nothing when it has the same.
+std::optional<double> root_between(const Quartic& fn_quartic, double low, double high) {
+    const bool negative_at_low = fn_quartic(low) < 0;
+    if (negative_at_low == (fn_quartic(high) < 0)) {
         return std::nullopt;
     }
-    for (int step = 0; step < std::numeric_limits<double>::digits; ++step) {
-        const double middle = (low + high) / 2;
-        ((fn_quartic(middle) < 0) == rises ? low : high) = middle;
-    }
-    return high;
+    const auto as_at_low = [&](double x) { return (fn_quartic(x) < 0) == negative_at_low; };
+    return halve_to_change(as_at_low, {low, high}).fails;
 }
 
 /// One section under one set of forces, in the symbols of the formulas.
@@ -104,9 +104,15 @@ private:
     bool is_loaded() const { return N >= least_axial_force; }
     bool is_compressed() const { return signed_N >= 0; }
 
+    /// cm: of either face of bars from the middle of the section, H/2 - c'.
+    double bar_distance() const { return H / 2 - c; }
     double ideal_area() const { return B * H + 2 * n * As; }
-    double ideal_inertia() const { return B * H * H * H / 12 + 2 * n * As * square(H / 2 - c); }
+    double ideal_inertia() const {
+        return B * H * H * H / 12 + 2 * n * As * square(bar_distance());
+    }
     double kernel() const { return 2 * ideal_inertia() / (H * ideal_area()); }
+    /// Of the bars alone, for a force in tension: k' = H/2 - c'.
+    double kernel_of_bars() const { return bar_distance(); }
     double mean_stress() const { return signed_N / ideal_area(); }
 
     static double square(double value) { return value * value; }
@@ -114,8 +120,8 @@ private:
     /// The secant steps start at the far bars. Now and then they circle a bend of the curve for
     /// ever, and the depth of the section is then searched by halving.
     std::optional<double> find_neutral_axis(const Quartic& fn_quartic) const {
-        const auto x = secant_root(fn_quartic, d);
-        return x ? x : bracketed_root(fn_quartic, 0, H);
+        const auto x = secant_root(fn_quartic, d, neutral_axis_steps);
+        return x ? x : root_between(fn_quartic, 0, H);
     }
 
     /// From the neutral axis and the greatest compression of the concrete. The fibre opposite it
@@ -144,17 +150,23 @@ private:
             const double sc = N / (B * *x / 2 + (2 - H / *x) * n * As);
             return column_stresses(SectionState::cracked, *x, sc);
         }
-        const double v = N / ideal_area();
-        const double w = M * H / (2 * ideal_inertia());
-        const double t = M * (H / 2 - c) / ideal_inertia();
-        // The opposite fibre is at v - w, the other bars at n (v - t).
-        return ColumnStresses{
-            SectionState::fully_reacting, 0, v + w, n * (v + t), n * (v + t), mean_stress()};
+        const double axial_stress = N / ideal_area();
+        const double bending_at_edge = M * H / (2 * ideal_inertia());
+        const double bending_at_bars = M * bar_distance() / ideal_inertia();
+        // The opposite fibre is at axial_stress - bending_at_edge, the other bars at
+        // n (axial_stress - bending_at_bars).
+        const double bars = n * (axial_stress + bending_at_bars);
+        return ColumnStresses{SectionState::fully_reacting,
+                              0,
+                              axial_stress + bending_at_edge,
+                              bars,
+                              bars,
+                              mean_stress()};
     }
 
     /// Under tension: cracked outside the kernel of the bars, else the bars alone.
     std::optional<ColumnStresses> check_column_section_alt() const {
-        const double k_alt = H / 2 - c;
+        const double k_alt = kernel_of_bars();
         if (e > k_alt) {
             const Quartic fn_quartic{0, 1, -3 * (H / 2 + e), -6 * n * As * (u1 + u2) / B,
                                      6 * n * As * (u1 * d + u2 * c) / B};
@@ -174,13 +186,16 @@ private:
     /// outside it, the cracked section with the concrete at its limit, or with the far bars at
     /// theirs when the concrete's would take them beyond.
     std::optional<double> size_column_steel(const AllowableStresses& allowable) const {
-        const double g = H / 2 - c;
         if (e <= kernel()) {
+            // sigma c at the more compressed edge: a quadratic in As, whose bars act at `arm`
+            // either side of the middle.
             const double sc = allowable.concrete;
-            const double l = 4 * n * n * g * g * sc;
-            const double u = 2 * n * g * g * (sc * B * H - N) + n * H * (sc * B * H * H / 6 - M);
-            const double m = B * H * H * (sc * B * H * H / 6 - N * H / 6 - M) / 2;
-            return std::max((std::sqrt(std::max(u * u - 4 * l * m, 0.0)) - u) / (2 * l), 0.0);
+            const double arm = bar_distance();
+            const Quadratic in_As{
+                4 * n * n * arm * arm * sc,
+                2 * n * arm * arm * (sc * B * H - N) + n * H * (sc * B * H * H / 6 - M),
+                B * H * H * (sc * B * H * H / 6 - N * H / 6 - M) / 2};
+            return std::max(in_As.greater_root(), 0.0);
         }
         // The concrete at its limit.
         double sc = allowable.concrete;
@@ -209,7 +224,7 @@ private:
     /// Under tension: within the kernel of the bars, the more stretched ones at their limit;
     /// outside it, what each face needs at the balanced neutral axis.
     std::optional<double> size_column_steel_alt(const AllowableStresses& allowable) const {
-        const double k_alt = H / 2 - c;
+        const double k_alt = kernel_of_bars();
         if (e <= k_alt) {
             return (e / k_alt + 1) * N / (2 * allowable.steel);
         }
@@ -263,15 +278,15 @@ private:
         }
         // The concrete at its limit.
         const double sc = allowable.concrete;
-        auto x = bracketed_root(
+        auto x = root_between(
             {0, 1, -2 * H, 6 * M / (sc * B) + 3 * (d * d + c * c) / 2, -3 * M * H / (sc * B)}, 0,
             H / 2);
         if (x && n * sc * (d - *x) / *x > allowable.steel) {
             // The steel at its limit instead.
             const double sf = allowable.steel;
-            x = bracketed_root({1, -2 * H, 3 * (d * d + c * c) / 2 - 6 * n * M / (B * sf),
-                                3 * n * M * (3 * d + c) / (B * sf), -3 * n * M * d * H / (B * sf)},
-                               0, H / 2);
+            x = root_between({1, -2 * H, 3 * (d * d + c * c) / 2 - 6 * n * M / (B * sf),
+                              3 * n * M * (3 * d + c) / (B * sf), -3 * n * M * d * H / (B * sf)},
+                             0, H / 2);
         }
         if (!x) {
             return std::nullopt;
@@ -290,29 +305,10 @@ private:
     double u1, u2;    // cm from the axial force to the far and to the near bars
 };
 
-/// A set of forces under which a stress, in whole kg/cmq, is beyond the allowable one.
-struct Excess {
-    const SectionForces* forces;
-    bool of_compressed_bars;  // and not of the concrete
-};
-
-/// The first such set, if any.
-std::optional<Excess> first_excess(const ColumnSection& section, const AllowableStresses& allowable,
-                                   std::span<const SectionForces> load_sets) {
-    const auto beyond = [](double stress, double limit) { return !(std::floor(stress) <= limit); };
-    for (const SectionForces& forces : load_sets) {
-        const auto stresses = check_column_section(section, allowable.modular_ratio, forces);
-        if (!stresses || beyond(stresses->concrete, allowable.concrete)) {
-            return Excess{&forces, false};
-        }
-        if (beyond(stresses->compression_steel, allowable.steel)) {
-            return Excess{&forces, true};
-        }
-        if (beyond(stresses->steel, allowable.steel)) {
-            return Excess{&forces, false};
-        }
-    }
-    return std::nullopt;
+/// The stresses under one set of forces. Nothing when no equilibrium is found.
+std::optional<ColumnStresses> stresses_under(const ColumnSection& section, double modular_ratio,
+                                             SectionForces forces) {
+    return LoadedSection(section, modular_ratio, forces).check();
 }
 
 /// The sizing pass: the most that one set of forces asks for.
@@ -331,11 +327,36 @@ std::optional<double> size_for_every_load_set(ColumnSection section,
     return section.steel;
 }
 
-/// The checking passes. In the first two, a set of forces that takes the concrete or the stretched
-/// bars beyond an allowable stress raises the steel to the balanced areas. Compressed bars are
-/// beyond theirs only where n sc exceeds sf, in a section far from the balanced state; for them,
-/// and after those two passes, the steel rises by small steps until no set of forces is left beyond
-/// an allowable stress.
+/// A set of forces under which a stress, in whole kg/cmq, is beyond the allowable one.
+struct Excess {
+    const SectionForces* forces;
+    bool of_compressed_bars;  // and not of the concrete
+};
+
+/// The first such set, if any.
+std::optional<Excess> first_excess(const ColumnSection& section, const AllowableStresses& allowable,
+                                   std::span<const SectionForces> load_sets) {
+    const auto beyond = [](double stress, double limit) { return !(std::floor(stress) <= limit); };
+    for (const SectionForces& forces : load_sets) {
+        const auto stresses = stresses_under(section, allowable.modular_ratio, forces);
+        if (!stresses || beyond(stresses->concrete, allowable.concrete)) {
+            return Excess{&forces, false};
+        }
+        if (beyond(stresses->compression_steel, allowable.steel)) {
+            return Excess{&forces, true};
+        }
+        if (beyond(stresses->steel, allowable.steel)) {
+            return Excess{&forces, false};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The checking passes. In the first two, a set of forces that takes the concrete or the
+/// stretched bars beyond an allowable stress raises the steel to the balanced areas. Compressed
+/// bars are beyond theirs only where n sc exceeds sf, in a section far from the balanced state; for
+/// them, and after those two passes, the steel rises by small steps until no set of forces is left
+/// beyond an allowable stress.
 std::optional<double> admissible_steel(ColumnSection section, const AllowableStresses& allowable,
                                        std::span<const SectionForces> load_sets) {
     constexpr int balanced_raises = 2;
@@ -352,12 +373,14 @@ std::optional<double> admissible_steel(ColumnSection section, const AllowableStr
     return std::nullopt;
 }
 
-}  // namespace
+// The least steel of a column, by the regulations: a share of the concrete area that the greatest
+// thrust needs under centred compression, whose allowable stress is a share of that in bending, and
+// never less than a share of the whole section.
+constexpr double centred_share_of_allowable = 0.7;
+constexpr double least_share_of_needed_area = 0.008;
+constexpr double least_share_of_section = 0.003;
 
-std::optional<ColumnStresses> check_column_section(const ColumnSection& section,
-                                                   double modular_ratio, SectionForces forces) {
-    return LoadedSection(section, modular_ratio, forces).check();
-}
+}  // namespace
 
 std::optional<ColumnDesign> design_column_section(ColumnSection section,
                                                   const AllowableStresses& allowable,
@@ -365,6 +388,9 @@ std::optional<ColumnDesign> design_column_section(ColumnSection section,
     if (!allowable.can_design(section.width, section.depth, section.cover)) {
         return std::nullopt;
     }
+    ColumnDesign design;
+    design.minimum_steel =
+        minimum_column_steel(section.width * section.depth, allowable.concrete, load_sets);
     const auto sized = size_for_every_load_set(section, allowable, load_sets);
     if (!sized) {
         return std::nullopt;
@@ -374,14 +400,9 @@ std::optional<ColumnDesign> design_column_section(ColumnSection section,
     if (!steel) {
         return std::nullopt;
     }
-    section.steel = *steel;
-
-    ColumnDesign design{
-        *steel,
-        minimum_column_steel(section.width * section.depth, allowable.concrete, load_sets),
-        {}};
+    section.steel = design.steel = *steel;
     for (const SectionForces& forces : load_sets) {
-        design.stresses.push_back(*check_column_section(section, allowable.modular_ratio, forces));
+        design.stresses.push_back(*stresses_under(section, allowable.modular_ratio, forces));
     }
     return design;
 }
@@ -392,8 +413,8 @@ double minimum_column_steel(double area, double allowable_concrete,
     for (const SectionForces& forces : load_sets) {
         greatest_thrust = std::max(greatest_thrust, forces.axial);
     }
-    const double area_needed = greatest_thrust / (0.7 * allowable_concrete);
-    return std::max(0.003 * area, 0.008 * area_needed);
+    const double area_needed = greatest_thrust / (centred_share_of_allowable * allowable_concrete);
+    return std::max(least_share_of_section * area, least_share_of_needed_area * area_needed);
 }
 
 }  // namespace tirn

@@ -34,10 +34,6 @@ struct ColumnStresses {
     double mean = 0;               // kg/cmq: the axial force over the ideal area
 };
 
-/// The stresses under one set of forces. Nothing when no equilibrium is found.
-std::optional<ColumnStresses> check_column_section(const ColumnSection& section,
-                                                   double modular_ratio, SectionForces forces);
-
 struct ColumnDesign {
     double steel = 0;                   // cmq on each face
     double minimum_steel = 0;           // cmq in all, by the regulations; not imposed

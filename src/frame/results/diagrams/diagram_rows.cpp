@@ -13,7 +13,7 @@ Numbered<double> overturning_moments(const Frame& frame) {
     Numbered<double> moments(frame.load_condition_count);
     for (const Floor& floor : frame.floors) {
         if (floor.is_connected()) {
-            for (const int condition : Range{2, frame.load_condition_count}) {
+            for (const int condition : Range{permanent_condition + 1, frame.load_condition_count}) {
                 moments[condition] += floor.force[condition] * frame.nodes[floor.master_node].y;
             }
         }

@@ -42,7 +42,8 @@ std::optional<ColumnElement> column_member(const FrameModel& frame, int number,
         .top = {.node = member.node_j, .floor = node_j.floor, .height = node_j.y}};
     const MemberProperties properties = member_properties(frame, member);
     for (const int condition : result.conditions.numbers()) {
-        const SpanLoad load = condition == 1 ? SpanLoad::carried : SpanLoad::absent;
+        const SpanLoad load =
+            condition == permanent_condition ? SpanLoad::carried : SpanLoad::absent;
         add_condition(element, shift_to_zone_ends(properties, result.conditions[condition], load));
     }
     stand_upright(element);
@@ -118,7 +119,10 @@ struct OpenSegment {
     int floor_below = 0;  // where it starts: the floor of its bottom, or the storey below it
 };
 
-/// Steps 3.2 and 3.3 for the elements of one column line, from the ground up.
+/// The segments of one column line, from the ground up. A segment opens at a floor, or with the
+/// line's first element, and is stored when an element reaches a floor above the last one stored,
+/// once for each storey that it spans; one that reaches no higher floor is left out. The forces at
+/// a node between floors are discarded.
 void archive_column_line(ColumnArchive& archive, int column,
                          const std::vector<ColumnElement>& rising) {
     using enum ArchiveRemark::Kind;

@@ -30,7 +30,7 @@ struct Residual {
 using Residuals = Numbered<Residual>;
 
 void subtract_loads(Residuals& residuals, const Frame& frame, int condition) {
-    if (condition == 1) {
+    if (condition == permanent_condition) {
         for (const int node : frame.nodes.numbers()) {
             const NodalLoad load = frame.nodes[node].load;
             residuals[node] = {-load.fx, -load.fy, -load.mz};

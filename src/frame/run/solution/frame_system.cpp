@@ -86,7 +86,8 @@ SolutionTable solve_base_conditions(const FrameModel& frame, const CholeskyFacto
                                     const Numbered<double>& permanent) {
     SolutionTable solution;
     for (const int condition : Range{1, frame.load_condition_count}) {
-        auto loads = condition == 1 ? permanent : Numbered<double>(permanent.size());
+        auto loads =
+            condition == permanent_condition ? permanent : Numbered<double>(permanent.size());
         for (const Floor& floor : frame.floors) {
             add_load(loads, floor_equation(frame, floor), floor.force[condition]);
         }
@@ -109,7 +110,7 @@ ElementVector global_end_forces(const ElementMatrices& element, const ElementEqu
         displacements[freedom] = solved_value(solution[condition], equations[freedom]);
     }
     ElementVector forces = element.stiffness * displacements;
-    if (condition == 1) {
+    if (condition == permanent_condition) {
         for (const int freedom : element_freedoms) {
             forces[freedom] -= element.end_loads[freedom];
         }

@@ -117,7 +117,7 @@ void print_base_displacements(TextOutput& report, const RunProducts& run) {
     for (const int condition : run.solution.numbers()) {
         report.line();
         report.line("Condizione BASE di carico n." + free_form(condition) +
-                    (condition == 1 ? "(carichi PERMANENTI) :" : " :"));
+                    (condition == permanent_condition ? "(carichi PERMANENTI) :" : " :"));
         print_displacement_table(report, run.equations, run.solution[condition]);
     }
 }

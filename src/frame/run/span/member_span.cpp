@@ -29,6 +29,8 @@ std::vector<double> roots_of_shear(const LoadedSpan& span) {
 
 /// More than a centimetre from either end of a span `length` m long.
 bool lies_inside(double x, double length) {
+    // The report gives xMmax to the cm: a zero of the shear within a cm of an end is the end
+    // itself, whose moment is printed already, and the peak is taken at mid-span instead.
     constexpr double end_margin = 0.01;  // m
     return end_margin < x && x < length - end_margin;
 }
@@ -121,6 +123,8 @@ SpanPeak MemberSpan::peak() const {
 /// other row, or one whose search leaves the member, takes the zero of greatest moment along the
 /// whole member: with a free end, or end shears of one sign, the peak may lie anywhere.
 SpanPeak MemberSpan::winkler_peak() const {
+    // An end moment below a hundredth of a kgm, far below the whole kgm that the report prints, is
+    // what the rounding of the solution leaves at a free end or a hinge: such an end carries none.
     constexpr double free_end_moment = 0.01;  // kgm
     const WinklerSpan& soil = *winkler_;
     const double metres_per_z = 1 / (soil.lambda() * cm_per_m);

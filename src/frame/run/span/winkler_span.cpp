@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "shared/mechanics/roots.hpp"
+
 // A short member is followed from what acts at its end i, by the Krylov functions. They grow as
 // e^z, and with them the rounding of those end values, until near z = 35 no digit is left. So a
 // long member is the free settlement q / k plus two waves that die away, one from each end, fitted
@@ -46,13 +48,10 @@ Complex fit_wave(double value, double slope, Complex echo) {
 /// The zero of `f` between two places where it has opposite signs.
 template <typename Function>
 double bisect(double from, double to, const Function& f) {
-    constexpr int halvings = 24;
     const bool starts_positive = f(from) > 0;
-    for (int count = 0; count < halvings; ++count) {
-        const double middle = (from + to) / 2;
-        ((f(middle) > 0) == starts_positive ? from : to) = middle;
-    }
-    return (from + to) / 2;
+    const auto as_at_start = [&](double z) { return (f(z) > 0) == starts_positive; };
+    const Change change = halve_to_change(as_at_start, {from, to});
+    return (change.holds + change.fails) / 2;
 }
 
 /// Adds to `found` each place where `f` changes sign, sampled in `samples` equal steps from `start`
@@ -152,22 +151,12 @@ std::vector<double> WinklerSpan::zeros_of_shear() const {
 }
 
 std::optional<double> WinklerSpan::secant_search(double z) const {
-    constexpr int max_steps = 100;
-    constexpr double probe = 0.001;
-    constexpr double negligible_shear = 0.001;  // kg
-    constexpr double negligible_step = 1e-9;
-    for (int count = 0; count < max_steps; ++count) {
-        const double shear = fn_winkler_shear(z);
-        if (std::abs(shear) < negligible_shear) {
-            return z;
-        }
-        const double step = shear * probe / (fn_winkler_shear(z + probe) - shear);
-        z -= step;
-        if (std::abs(step) < negligible_step) {
-            return z;
-        }
-    }
-    return std::nullopt;
+    // A thousandth of a kg is far below the whole kg that the report prints, and a step in z of
+    // 1e-9 moves the place by far less than the cm that it prints. Steps that have not settled in
+    // a hundred leave the peak to the zeros that the sampling finds.
+    constexpr SecantSteps zero_shear_steps{
+        .width = 0.001, .small_value = 0.001, .small_step = 1e-9, .max_steps = 100};
+    return secant_root([this](double at) { return fn_winkler_shear(at); }, z, zero_shear_steps);
 }
 
 double WinklerSpan::net_load(double z) const {

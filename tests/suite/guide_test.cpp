@@ -208,6 +208,36 @@ TEST_F(Guide, ThePortalGivesWhatItPromises) {
                        85, 2600);
 }
 
+TEST_F(Guide, TheFoundationBeamSaysWhereItsSoilPulls) {
+    const std::string text = chapter(guide, "### Una trave di fondazione");
+    follow("TIRNGOGO", keys_of_tables(text));
+    const auto promised =
+        figures(text, R"(`pni` = `pnj` = (\+[\d.]+) kg/cmq[\s\S]*?)"
+                      R"(la riga `(ATTENZIONE : asta n.  1 : pn minima = [^`]+)`)");
+    ASSERT_EQ(promised.size(), 2U);
+    const std::string report = folder.read("relazioni/TIRN0104.CAL");
+    EXPECT_THAT(report,
+                ::testing::HasSubstr("1    " + promised[0] + "    +0.000   " + promised[0]));
+    EXPECT_THAT(report, ::testing::HasSubstr("\n" + promised[1] + " , cond.n. 1\n"));
+}
+
+TEST_F(Guide, ABuildingIsEnteredAsItsTableSays) {
+    const std::string text = chapter(guide, "### L'introduzione di un edificio");
+    follow("TIRNGOGO", keys_of_tables(text));
+    const auto frames = figures(text, R"(`(\d+)`⏎ `(\d+)`⏎ \| il primo e l'ultimo telaio)");
+    const auto top = figures(text, R"(`(\d+)`⏎ `([\d.]+)`⏎ `([\d.]+)`⏎ \| \*\*il piano più alto)");
+    const auto first = figures(text, R"(`(\d+)`⏎ `([\d.]+)`⏎ `([\d.]+)`⏎ \| l'impalcato 1)");
+    const auto eccentricity = figures(text, R"(`([\d.]+)`⏎ \| l'eccentricità)");
+    ASSERT_EQ(frames.size() + top.size() + first.size() + eccentricity.size(), 9U);
+    // The floors from the first up, each with its force along x and y and its point.
+    const auto line = [](const std::vector<std::string>& floor) {
+        return floor[0] + "," + floor[0] + "," + floor[1] + "," + floor[2] + "\n";
+    };
+    EXPECT_EQ(folder.read("dati/PROVA.RIX"),
+              "0,0," + frames[0] + "," + frames[1] + ",0,0,2,\"Prova a due piani\"\n" +
+                  line(first) + line(top) + "0,0,0,0\n0,0,0,0\n" + eccentricity[0] + ",0,0,0,0\n");
+}
+
 TEST_F(Guide, TheBeamGivesWhatItPromises) {
     const std::string text = chapter(guide, "## Una trave continua");
     folder.add_examples();

@@ -10,6 +10,8 @@
 namespace tirn::testing {
 namespace {
 
+using ::testing::HasSubstr;
+
 const std::string element_forces = "Sollecitazioni sugli elementi";
 
 // The keys are grouped by command.
@@ -29,12 +31,28 @@ std::string transform(const std::string& edits) {
 
 class FrameEditing : public ::testing::Test {
 protected:
-    /// Starts the suite on job 1, and calculates jobs 1 and 2 after `keys`.
-    void calculate_both_after(const std::string& keys) {
+    /// Starts the suite on job 1, and calculates jobs 1 and 2 after `keys`. The error log holds
+    /// nothing but the `warnings`.
+    void calculate_both_after(const std::string& keys,
+                              const std::vector<std::string>& warnings = {}) {
+        folder.files().remove("dati", "ERROR.TXT");
         const SuiteRun run = folder.run(
             "TIRNGOGO", "11\n" + keys + choose(1) + calculate + choose(2) + calculate + "0");
         ASSERT_EQ(run.status, 0) << run.transcript << run.errors;
-        ASSERT_FALSE(folder.has("dati/ERROR.TXT")) << folder.read("dati/ERROR.TXT");
+        if (warnings.empty()) {
+            ASSERT_FALSE(folder.has("dati/ERROR.TXT")) << folder.read("dati/ERROR.TXT");
+            return;
+        }
+        const std::string log = folder.read("dati/ERROR.TXT");
+        for (const std::string& warning : warnings) {
+            EXPECT_THAT(log, HasSubstr(warning));
+        }
+        std::size_t entries = 0;
+        for (auto at = log.find("errore riscontrato"); at != std::string::npos;
+             at = log.find("errore riscontrato", at + 1)) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, warnings.size()) << log;
     }
 
     /// From `heading` to the end of the reactions.
@@ -114,8 +132,22 @@ TEST_F(FrameEditing, SplittingABeamKeepsItsHingeAndItsLoadWhereTheyWere) {
             portal.member(3, 4, code, profile_30x50).load(-1000, -3000);
         }
         portal.floor_force(1, 2, 3000).store(folder, 1);
+        // A beam from right to left takes a positive load downwards, and is named.
+        std::vector<std::string> warnings;
+        if (code == 14) {
+            warnings = {"File : dati\\TIRN0001\nATTENZIONE : trave n. 3 introdotta da destra a "
+                        "sinistra (nodi 4 - 3 ) : carico normale\n"
+                        "             qni = 3000 kg/m verso il basso , qnj = 1000 kg/m verso il "
+                        "basso\n",
+                        "File : dati\\TIRN0002\nATTENZIONE : trave n. 3 introdotta da destra a "
+                        "sinistra (nodi 4 - 5 ) : carico normale\n"
+                        "             qni = 3000 kg/m verso il basso , qnj = 1800 kg/m verso il "
+                        "basso\n",
+                        "ATTENZIONE : trave n. 4 introdotta da destra a sinistra (nodi 5 - 3 ) : "
+                        "carico normale\n"};
+        }
         ASSERT_NO_FATAL_FAILURE(calculate_both_after(
-            transform("13" "1\n" + ends + "2\n3\n0\n0\n0\n0\n0\n0\n0\n" "0")));
+            transform("13" "1\n" + ends + "2\n3\n0\n0\n0\n0\n0\n0\n0\n" "0"), warnings));
 
         std::vector<int> codes;
         for (const Member& member : stored_frame(folder, 2).members) {
@@ -154,7 +186,13 @@ TEST_F(FrameEditing, TheNodesOfATopFloorThatLosesItsMasterAreFree) {
         builder.frame.nodes[node].master = 0;
     }
     builder.store(folder, 2);
-    ASSERT_NO_FATAL_FAILURE(calculate_both_after("2" "6N" "62\n0\n" "0" "0"));
+    // Job 1 says that its nodes are left free, as job 2 has them.
+    std::vector<std::string> warnings;
+    for (const int node : {7, 8, 9}) {
+        warnings.push_back("ATTENZIONE : nodo n. " + std::to_string(node) +
+                           " collegato all'impalcato 2 che non ha nodo master : resta libero !!!");
+    }
+    ASSERT_NO_FATAL_FAILURE(calculate_both_after("2" "6N" "62\n0\n" "0" "0", warnings));
 
     EXPECT_EQ(stored_frame(folder, 1).floor_count(), 1);
     EXPECT_EQ(results(1, element_forces), results(2, element_forces));

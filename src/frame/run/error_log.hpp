@@ -18,6 +18,12 @@ public:
     void append_error_log(std::string_view message, std::string_view detail = "");
     /// The same, and prints the lines on the report channel too.
     void report_error(TextOutput& report, std::string_view message, std::string_view detail = "");
+    /// Logs a doubt about the data, which the notice of the main program counts, but which does not
+    /// stop the job.
+    void append_warning(std::string_view message, std::string_view detail = "") {
+        write_entry(message, detail);
+        ++state_.error_count;
+    }
     /// Logs a line about the errors before it, which does not count as one more.
     void append_summary(std::string_view message) { write_entry(message, ""); }
 

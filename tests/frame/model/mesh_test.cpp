@@ -80,7 +80,8 @@ TEST_F(Mesher, RepeatsAndUndoesNodesWithinTheTarget) {
     EXPECT_EQ(places, (std::vector<Point>{
                           {0, 3}, {0, 6}, {0, 3}, {5, 3}, {10, 3}, {-2, 0}, {4, 3}, {10, 6}}));
     expect_shown({"superiamo il numero prefissato", "verticale X 1 partendo da Y 2",
-                  "generati  6  nodi", "si superano i limiti", "O 2 non interseca"});
+                  "generati  6  nodi", "si superano i limiti", "O 2 non interseca",
+                  "annullati i nodi da n. 3 a n. 6 \n"});
 }
 
 TEST_F(Mesher, RestrainsTheNodesThatAnAlignmentHas) {

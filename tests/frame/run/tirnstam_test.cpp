@@ -2,6 +2,7 @@
 
 #include "frame/run/programs.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
+#include "shared/text/numbers.hpp"
 #include "support/frame_builder.hpp"
 #include "support/test_machine.hpp"
 
@@ -85,14 +86,14 @@ TEST_F(Tirnstam, TheDataReportListsEveryTable) {
     }
 }
 
-TEST_F(Tirnstam, APanelThatIsNotAsHighAsItsNodesIsPointedOut) {
+TEST_F(Tirnstam, APanelThatIsNotAsHighOrAsWideAsItsNodesIsPointedOut) {
     struct Case {
         double width, height, right_head;
         const char* sides;  // or nothing
     };
     for (const auto [width, height, right_head, sides] : {
              Case{5, 3, 3, nullptr},
-             {4.2, 3.0004, 3, nullptr},  // a wall narrower than its bay, as it may well be
+             {5.0004, 3.0004, 3, nullptr},
              {5, 3.2, 3, "             is-js =  +3.000 m   id-jd =  +3.000 m\n"},
              {5, 3, 3.5, "             is-js =  +3.000 m   id-jd =  +3.500 m\n"},
          }) {
@@ -107,6 +108,21 @@ TEST_F(Tirnstam, APanelThatIsNotAsHighAsItsNodesIsPointedOut) {
         }
     }
     EXPECT_EQ(state.error_count, 0);
+
+    // The model takes the corners as far apart as the panel is wide: a wall narrower than its bay
+    // stands between nodes of its own width.
+    for (const double width : {4.2, 3.0}) {
+        state.error_count = 0;
+        folder.write("dati/ERROR.TXT", "");
+        run(regular_frame(1, 1).panel({1, 2, 3, 4}, width, 3, profile_30x50));
+        const std::string warning = " di larghezza L =" + number_text(width) +
+                                    " m diversa da quella dei nodi\n"
+                                    "             is-id = 5 m   js-jd = 5 m\n";
+        EXPECT_THAT(report(), HasSubstr("ATTENZIONE : pannello n. 1 " + warning));
+        EXPECT_THAT(log(), HasSubstr("ATTENZIONE : pannello n. 1" + warning));
+        EXPECT_EQ(state.error_count, 1);
+        EXPECT_THAT(report(), Not(HasSubstr("ERRORI")));
+    }
 }
 
 TEST_F(Tirnstam, EachInputErrorIsReportedLoggedAndCountedOnce) {
@@ -130,6 +146,10 @@ TEST_F(Tirnstam, EachInputErrorIsReportedLoggedAndCountedOnce) {
         {"pannello n. 1  con nodo", [](Frame& f) { f.panels[1].corners.jd = 0; }},
         {"pannello n. 1  con nodi ripetuti", [](Frame& f) { f.panels[1].corners.jd = 1; }},
         {"pannello n. 1  senza larghezza", [](Frame& f) { f.panels[1].height = 0; }},
+        {"pannello n. 1  con nodi d'angolo fuori ordine",
+         [](Frame& f) { std::swap(f.panels[1].corners.is, f.panels[1].corners.id); }},
+        {"pannello n. 1  con nodi d'angolo fuori ordine",
+         [](Frame& f) { std::swap(f.panels[1].corners.id, f.panels[1].corners.jd); }},
         {"profilo n. 450  non definito", [](Frame& f) { f.panels[1].profile = 450; }},
         {"conci rigidi (asta  1  )",
          [](Frame& f) {
@@ -149,7 +169,7 @@ TEST_F(Tirnstam, EachInputErrorIsReportedLoggedAndCountedOnce) {
         {"non precisate", [](Frame& f) { f.calc_options.analysis = JobAnalysis::as_at_launch; }},
         {"asta n. 3  con rigidezza o carichi", [](Frame& f) { f.members[3].load.qni = 1e308; }},
         {"nodo n. 4  con coordinate fuori campo", [](Frame& f) { f.nodes[4].x = 1e6; }},
-        {"nodo n. 4  con coordinate fuori campo", [](Frame& f) { f.nodes[4].y = -1000; }},
+        {"nodo n. 4  con coordinate fuori campo", [](Frame& f) { f.nodes[4].y = 1000; }},
     };
     state.run_analysis_choice = AnalysisChoice::as_in_each_job;
     for (const auto& [message, spoil] : cases) {
@@ -175,6 +195,45 @@ TEST_F(Tirnstam, ANodeBeyondAnyBuildingIsRefusedAlsoWhereItsNumbersOverflow) {
     EXPECT_THAT(report(), AllOf(HasSubstr("nodo n. 4  con coordinate fuori campo"),
                                 HasSubstr("valori numerici fuori scala")));
     EXPECT_EQ(state.error_count, 2);
+}
+
+TEST_F(Tirnstam, DataThatCanBeSolvedButAreHardlyMeantAreNamedAndTheRunGoesOn) {
+    struct Case {
+        const char* printed;  // and logged, where a number is followed by one blank less
+        int count;
+        void (*spoil)(FrameBuilder&);
+    };
+    const Case cases[] = {
+        {"ATTENZIONE : aste n. 3  e n. 4 fra gli stessi nodi 3 e 4 !!!\n", 1,
+         [](FrameBuilder& job) { job.member(4, 3, 2, profile_30x50); }},
+        {"ATTENZIONE : nodi n. 4  e n. 5 nello stesso punto !!!\n", 1,
+         [](FrameBuilder& job) { job.node(5.0009, 2.9991); }},
+        {"ATTENZIONE : trave n. 3  introdotta da destra a sinistra (nodi 4 - 3 ) : carico "
+         "normale\n             qni =-3000 kg/m verso l'alto\n",
+         1,
+         [](FrameBuilder& job) {
+             job.frame.members[3].node_i = 4;
+             job.frame.members[3].node_j = 3;
+             job.frame.members[3].load = {-3000, -3000};
+         }},
+        {"ATTENZIONE : nodo n. 4  collegato all'impalcato 1 che non ha nodo master : resta libero "
+         "!!!\n",
+         2, [](FrameBuilder& job) { job.frame.floors[1].master_node = 0; }},
+    };
+    for (const auto& [printed, count, spoil] : cases) {
+        SCOPED_TRACE(printed);
+        auto job = regular_frame(1, 1, -2000);
+        spoil(job);
+        state.error_count = 0;
+        folder.write("dati/ERROR.TXT", "");
+
+        EXPECT_EQ(run(job), Program::tirnsyst);
+        EXPECT_EQ(state.error_count, count);
+        std::string logged = printed;
+        logged.erase(logged.find("  "), 1);
+        EXPECT_THAT(report(), AllOf(HasSubstr(printed), Not(HasSubstr("ERRORI"))));
+        EXPECT_THAT(log(), HasSubstr(logged));
+    }
 }
 
 TEST_F(Tirnstam, TheLogNamesEachJobOnceAndTheSeriesGoesOn) {

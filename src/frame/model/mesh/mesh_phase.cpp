@@ -38,6 +38,41 @@ std::string crossing_letter(Sweep sweep) {
     return crosses_horizontals(sweep) ? "Y" : "X";
 }
 
+/// What an undo takes away, said before it does: after a repetition, that alone.
+std::string undo_notice(const Frame& frame, const Generated& undone) {
+    constexpr int listed = 3;
+    if (undone.members > 0) {
+        const int last = frame.member_count();
+        const int first = last - undone.members + 1;
+        if (undone.members > listed) {
+            return "annullate le aste da n." + free_form(first) + "a n." + free_form(last);
+        }
+        std::string notice = undone.members == 1 ? "annullata l'asta" : "annullate le aste";
+        for (int member = first; member <= last; ++member) {
+            notice += (member == first ? " n." : ", n.") + free_form(member) + "( nodi" +
+                      free_form(frame.members[member].node_i) + "-" +
+                      free_form(frame.members[member].node_j) + ")";
+        }
+        return notice;
+    }
+    if (undone.nodes > 0) {
+        const int last = frame.node_count();
+        const int first = last - undone.nodes + 1;
+        return first == last
+                   ? "annullato il nodo n." + free_form(first)
+                   : "annullati i nodi da n." + free_form(first) + "a n." + free_form(last);
+    }
+    const int restrained = static_cast<int>(undone.restrained_nodes.size());
+    if (restrained > 2 * listed) {
+        return "ripristinati i vincoli precedenti di" + free_form(restrained) + "nodi";
+    }
+    std::string notice = "ripristinati i vincoli precedenti dei nodi";
+    for (const auto& [node, earlier] : undone.restrained_nodes) {
+        notice += free_form(node);
+    }
+    return notice;
+}
+
 }  // namespace
 
 bool MeshPhase::take_command() {
@@ -234,9 +269,12 @@ void MeshPhase::multi_repeat_last_command() {
 }
 
 void MeshPhase::undo() {
+    const std::string notice = undo_notice(mesh_.frame, undoable_.value());
     undo_last_command(mesh_.frame, undoable_.value());
     repeatable_.reset();
     undoable_.reset();
+    dialog_.clear();
+    warn_and_pause(dialog_, notice);
 }
 
 }  // namespace tirn

@@ -73,6 +73,20 @@ void check_member(InputErrors& errors, const Frame& frame, int number) {
     }
 }
 
+/// The panel model takes is and id at its foot, from left to right, and js and jd above them in the
+/// same order: corners in another order would turn its moments round.
+void check_corner_order(const Subject& subject, const Frame& frame, PanelCorners corners) {
+    const auto& [is, id, js, jd] = corners;
+    const auto left_of = [&](int one, int other) {
+        return frame.nodes[one].x < frame.nodes[other].x;
+    };
+    const auto below = [&](int one, int other) {
+        return frame.nodes[one].y < frame.nodes[other].y;
+    };
+    subject.require(left_of(is, id) && left_of(js, jd) && below(is, js) && below(id, jd),
+                    "con nodi d'angolo fuori ordine");
+}
+
 void check_panel(const Subject& subject, const Frame& frame, const Panel& panel) {
     if (!subject.require(panel.corners != PanelCorners{}, "non definito")) {
         return;
@@ -82,7 +96,10 @@ void check_panel(const Subject& subject, const Frame& frame, const Panel& panel)
     std::ranges::sort(corners);
     if (subject.require(frame.nodes.has(corners.front()) && frame.nodes.has(corners.back()),
                         "con nodo fuori campo")) {
-        subject.require(std::ranges::adjacent_find(corners) == corners.end(), "con nodi ripetuti");
+        if (subject.require(std::ranges::adjacent_find(corners) == corners.end(),
+                            "con nodi ripetuti")) {
+            check_corner_order(subject, frame, panel.corners);
+        }
     }
 }
 

@@ -14,6 +14,15 @@ void InputErrors::add(const ErrorLine& message, const ErrorLine& detail) {
     log_.append_error_log(message.logged, detail.logged);
 }
 
+void InputErrors::warn(const ErrorLine& message, const ErrorLine& detail) {
+    report_.line(message.printed);
+    if (!detail.printed.empty()) {
+        report_.line(detail.printed);
+    }
+    machine_.beep();
+    log_.append_warning(message.logged, detail.logged);
+}
+
 void InputErrors::print_error_summary() {
     const ErrorLine summary("ATTENZIONE : rivedere i dati ! ci sono n.", count(),
                             " ERRORI !!!!!!!");

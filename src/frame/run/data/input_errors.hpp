@@ -25,6 +25,8 @@ public:
         : machine_(machine), report_(report), log_(machine, state) {}
 
     void add(const ErrorLine& message, const ErrorLine& detail = "");
+    /// The same for data that can be solved but are hardly what was meant: the job goes on.
+    void warn(const ErrorLine& message, const ErrorLine& detail = "");
     void print_error_summary();
 
     int count() const { return log_.errors(); }

@@ -1,6 +1,7 @@
 #include "frame/run/data/job_review.hpp"
 
 #include "frame/run/data/data_report.hpp"
+#include "frame/run/data/data_warnings.hpp"
 #include "frame/run/data/input_checks.hpp"
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/equations/equation_numbering.hpp"
@@ -96,6 +97,9 @@ std::optional<FrameMatrices> review_job(TextOutput& report, InputErrors& errors,
         for (const int member : frame.members.numbers()) {
             check_zones(member);
         }
+    }
+    if (has_layout) {
+        warn_of_doubtful_data(errors, frame);
     }
     print_run_information(report, frame);
 

@@ -44,7 +44,6 @@ const Tour tours[] = {
      {"TIRN.SIS", "TIRN.REV", "TIRN.COD", "dati/TIRN.PAR", "dati/TIRN.OPZ", "dati/TIRN.PRO",
       "dati/TIRN.COL"}},
     within_a_run("Solution", Program::tirnsyst, {"temp/TIRN.MA1"}),
-    within_a_run("Forces", Program::tirnstre, {"temp/TIRN.MA1"}),
     within_a_run("BeamDesign", Program::tirntrav, {"temp/TIRN.MA2"}),
     within_a_run("ColumnDesign", Program::tirnpila, {"temp/TIRN.MA2"}),
     within_a_run("Archive", Program::tirnstrc, {"temp/TIRN.MA2"}),

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/model/frame_matrices.hpp"
 #include "shared/numbered.hpp"
 
 namespace tirn {
@@ -37,11 +38,14 @@ struct RunProducts {
     double moment_abs_max = 0;        // kgm
     double shear_abs_max = 0;         // kg
     double displacement_abs_max = 0;  // cm
+    /// The element matrices as the solution read them, so that the end forces need not read them
+    /// again; none once those are computed.
+    FrameMatrices element_matrices;
 
     auto fields() {
         return std::tie(equations, equation_count, diagonal_address, skyline_term_count, solution,
                         job_condition_count, floor_displacement_store, moment_abs_max,
-                        shear_abs_max, displacement_abs_max);
+                        shear_abs_max, displacement_abs_max, element_matrices);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "frame/run/archive/column_force_file.hpp"
@@ -29,6 +30,7 @@ class RunSteps : public ::testing::Test, protected TestMachine {
 protected:
     ChainState state = frame_state();
     FrameModel frame;
+    std::function<void()> before_end_forces;
 
     /// Runs job 1, and gives the programs that followed TIRNSTAM.
     std::vector<Program> run(AnalysisChoice choice) {
@@ -44,6 +46,9 @@ protected:
         for (Program next = tirnstam(machine, state, frame); next != Program::tirnauto;
              next = steps.at(next)(machine, state, frame)) {
             chain.push_back(next);
+            if (next == Program::tirnstre && before_end_forces) {
+                before_end_forces();
+            }
         }
         EXPECT_EQ(state.current_job, 2);
         return chain;
@@ -103,6 +108,20 @@ TEST_F(RunSteps, ACalculationReportsForcesAndReactionsAndIsStamped) {
     EXPECT_NEAR(results.members[2].span_peak_max, 2000, 1e-6);
     const MemberEndForces simple_span = results.members[2].conditions[1];
     EXPECT_NEAR(simple_span.rotation_j / simple_span.rotation_i, -1, 1e-9);
+}
+
+TEST_F(RunSteps, TheEndForcesTakeTheElementMatricesThatTheSolutionRead) {
+    auto job = cantilever().floor_force(1, 2, 1000);
+    job.node(2, 0, fixed).node(2, 3).on_floor(1, 5).beam(2, 4).load(-1000);
+    job.panel({1, 3, 2, 4}, 2, 3, profile_30x50, {70, -900});
+    const std::string report = without_stamp(calculate(job));
+    EXPECT_THAT(report, AllOf(HasSubstr("asta n. 2"), HasSubstr("pannello n. 1"),
+                              Not(HasSubstr("EQUILIBRIO"))));
+
+    before_end_forces = [&] { folder.write("temp/TIRN.MA1", "0\n"); };
+    EXPECT_EQ(without_stamp(calculate(job)), report);
+    EXPECT_EQ(state.error_count, 0);
+    EXPECT_EQ(frame.run.element_matrices, FrameMatrices{});  // they go no further
 }
 
 TEST_F(RunSteps, AJobSetForDeformabilityIsCalculatedForItsFirstConditionOnlyAndKeepsTheOthers) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "frame/run/error_log.hpp"
 #include "frame/run/forces/force_export.hpp"
 #include "frame/run/forces/force_report.hpp"
@@ -5,11 +7,24 @@
 #include "frame/run/programs.hpp"
 
 namespace tirn {
+namespace {
+
+/// Those that the solution read; the file only when the run did not come from it.
+FrameMatrices handed_on_matrices(const Machine& machine, const Configuration& configuration,
+                                 FrameModel& frame) {
+    FrameMatrices elements = std::exchange(frame.run.element_matrices, {});
+    if (elements.are_of(frame.member_count(), frame.panel_count())) {
+        return elements;
+    }
+    return read_element_matrices(machine.files, configuration, frame.member_count(),
+                                 frame.panel_count());
+}
+
+}  // namespace
 
 Program tirnstre(Machine& machine, ChainState& state, FrameModel& frame) {
     return run_job_step(machine, state, frame, [&](Report& report) {
-        const FrameMatrices elements =
-            read_element_matrices(machine.files, state, frame.member_count(), frame.panel_count());
+        const FrameMatrices elements = handed_on_matrices(machine, state, frame);
         const FrameForces forces = compute_element_forces(frame, elements);
         write_element_results(machine.files, state, forces.results);
         if (frame.calc_options.export_member_forces) {

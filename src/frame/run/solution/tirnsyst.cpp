@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "frame/run/error_log.hpp"
 #include "frame/run/floors/floor_stiffness.hpp"
@@ -27,7 +28,7 @@ int conditions_to_solve(const Frame& frame) {
 }
 
 Program solve_frame(Machine& machine, ChainState& state, FrameModel& frame, Report& report) {
-    const FrameMatrices elements =
+    FrameMatrices elements =
         read_element_matrices(machine.files, state, frame.member_count(), frame.panel_count());
     SkylineMatrix stiffness = assemble_stiffness(frame, elements);
     print_system_size(report, stiffness);
@@ -60,6 +61,7 @@ Program solve_frame(Machine& machine, ChainState& state, FrameModel& frame, Repo
     if (state.print_options.displacements) {
         print_base_displacements(report, frame.run);
     }
+    frame.run.element_matrices = std::move(elements);
     return Program::tirnstre;
 }
 

@@ -141,6 +141,19 @@ TEST_F(Installations, AFolderUnderAJobsNameIsAFileThatCannotBeRead) {
         EXPECT_THAT(run.transcript, HasSubstr(" e' una cartella")) << keys;
         EXPECT_THAT(run.transcript, Not(HasSubstr("NUOVO FILE"))) << keys;
     }
+
+    // In a series the folder is an error of its job, and the series goes on.
+    const SuiteRun series = folder.run("TIRNGOGO",
+                                       "1"
+                                       "1\n"
+                                       "6"
+                                       "12\n13\n"
+                                       "2\n"
+                                       "2\n"
+                                       "0");
+    EXPECT_EQ(series.status, 0) << series.errors;
+    EXPECT_THAT(folder.read("dati/ERROR.TXT"),
+                HasSubstr("ATTENZIONE : file non accessibile : dati\\TIRN0012"));
 }
 
 TEST_F(Installations, AProgramFolderWithoutThePackagesProgramsIsRefused) {

@@ -34,10 +34,12 @@ void name_current_job(Dialog& dialog, ChainState& state) {
     dialog.draw_screen_frame();
 }
 
-/// A job without a frame file is a mere gap in the series; one that cannot be read is an error.
+/// A job without a frame file is a mere gap in the series; one that cannot be read, or a folder
+/// under its name, is an error.
 bool load_job(Dialog& dialog, ChainState& state, FrameModel& frame) {
     Machine& machine = dialog.machine();
-    if (!frame_job_exists(machine.files, state, state.job_name)) {
+    if (!frame_job_exists(machine.files, state, state.job_name) &&
+        !machine.files.is_folder(state.data_folder + state.job_name)) {
         return false;
     }
     try {

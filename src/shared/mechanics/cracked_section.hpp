@@ -96,9 +96,11 @@ inline constexpr double least_bar_lever = 1;  // cm
 std::optional<BendingSteel> double_reinforcement(const BendingShape& shape,
                                                  const AllowableStresses& allowable, double moment);
 
-/// The step by which a steel area is raised until a check passes.
+/// The step by which a steel area is raised until a check passes: less than the area of the
+/// thinnest bar, 0.28 cmq at 6 mm, so that the area found is never a bar more than is needed.
 inline constexpr double steel_step = 0.2;  // cmq
-/// The steps after which a section is given up: 4000 cmq.
+/// The steps after which a section is given up: 4000 cmq, more than any section of a building can
+/// hold.
 inline constexpr int max_steel_steps = 20000;
 
 /// `steel` with its tension area raised by the fewest steps after which `passes(stresses)` holds

@@ -112,9 +112,12 @@ protected:
         }
         // What went to the paper voids what the disk held of the older runs: after the new
         // assembly, distribution and calculation of frame 2 there are only the seismic forces and
-        // the mass lists, which come from the mass lists alone.
-        EXPECT_THAT(folder.files().list("relazioni", "*.*"),
-                    ::testing::ElementsAre("CASA.RFS", "PESI0001.REL", "PESI0002.REL"));
+        // the mass lists, which come from the mass lists alone, and the deformability analyses,
+        // whose floor matrices the distribution took.
+        auto left = folder.files().list("relazioni", "*.*");
+        std::erase_if(left, [](const std::string& name) { return name.ends_with(".DEF"); });
+        EXPECT_THAT(left, ::testing::ElementsAre("CASA.RFS", "PESI0001.REL", "PESI0002.REL"));
+        EXPECT_TRUE(folder.has("relazioni/TIRN0007.DEF"));
     }
 
     WorkFolder folder;

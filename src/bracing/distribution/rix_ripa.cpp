@@ -98,10 +98,8 @@ void DistributionRun::run() {
     for (const FamilyFiles& family : elements_.families) {
         for (const ElementFile& file : family.files) {
             if (family.family == ElementFamily::frame && file.fault == ElementFault::none) {
-                std::ranges::copy(
-                    frame_job_results(state_, file.name,
-                                      {file.name, file.name + floor_matrix_extension}),
-                    std::back_inserter(voided));
+                std::ranges::copy(frame_force_results(state_, file.name),
+                                  std::back_inserter(voided));
             }
         }
     }

@@ -53,11 +53,24 @@ bool load_job(Dialog& dialog, ChainState& state, FrameModel& frame) {
     }
 }
 
-/// The first job of a series asks for the printer, if the run needs it. A calculation first voids
-/// the reports and pictures of the earlier one, so that none outlives a run that stops half way.
-void start_job(Dialog& dialog, ChainState& state) {
+/// Whether the run of the job is its deformability analysis; one whose own option says nothing is
+/// refused as such.
+bool analyses_deformability(const ChainState& state, const Frame& frame) {
+    switch (state.run_analysis_choice) {
+        case AnalysisChoice::deformability: return true;
+        case AnalysisChoice::calculation: return false;
+        case AnalysisChoice::as_in_each_job: break;
+    }
+    const JobAnalysis own = frame.calc_options.analysis;
+    return own == JobAnalysis::deformability || own == JobAnalysis::as_at_launch;
+}
+
+/// The first job of a series asks for the printer, if the run needs it. A run first voids what it
+/// makes again, so that nothing of the earlier one outlives a run that stops half way.
+void start_job(Dialog& dialog, ChainState& state, const Frame& frame) {
     if (state.run_mode == RunMode::print_and_calculate) {
-        dialog.machine().files.remove(frame_run_results(state, state.job_name));
+        dialog.machine().files.remove(
+            frame_run_results(state, state.job_name, analyses_deformability(state, frame)));
     }
     if (state.uses_printer() && state.status_word == StatusWord::printer_not_prepared) {
         prepare_printer(dialog);
@@ -145,7 +158,7 @@ Program tirnstam(Machine& machine, ChainState& state, FrameModel& frame) {
         if (!load_job(dialog, state, frame)) {
             continue;
         }
-        start_job(dialog, state);
+        start_job(dialog, state, frame);
         const auto elements = report_job(dialog, state, settings, frame);
         if (!elements) {
             end_data_report(machine, state);

@@ -30,26 +30,52 @@ std::string picture_prefix(std::string_view job_name) {
     return "T" + text_columns(job_name, 5, 4);
 }
 
-std::vector<OutdatedFiles> frame_job_results(const Configuration& folders,
-                                             std::string_view job_name,
-                                             const std::vector<std::string>& data_files) {
-    auto results = frame_run_results(folders, job_name);
-    results.insert(results.begin(),
-                   {folders.data_folder, std::string(job_name) + ".*", data_files});
-    return results;
-}
+namespace {
 
-std::vector<OutdatedFiles> frame_run_results(const Configuration& folders,
-                                             std::string_view job_name) {
-    // No calculation reads a report or a picture, so one that stays is no failure.
+/// Its reports and scheme but `kept`, and its pictures. No calculation reads a report or a
+/// picture, so one that stays is no failure.
+std::vector<OutdatedFiles> frame_reports(const Configuration& folders, std::string_view job_name,
+                                         const std::vector<std::string>& kept) {
     std::vector<OutdatedFiles> results{
-        {folders.report_folder, std::string(job_name) + ".*", {}, true}};
+        {folders.report_folder, std::string(job_name) + ".*", kept, true}};
     for (const std::string_view kind : frame_picture_kinds) {
         results.push_back({folders.report_folder,
                            picture_prefix(job_name) + std::string(kind) + ".*",
                            {},
                            true,
                            true});
+    }
+    return results;
+}
+
+}  // namespace
+
+std::vector<OutdatedFiles> frame_job_results(const Configuration& folders,
+                                             std::string_view job_name,
+                                             const std::vector<std::string>& data_files) {
+    auto results = frame_reports(folders, job_name, {});
+    results.insert(results.begin(),
+                   {folders.data_folder, std::string(job_name) + ".*", data_files});
+    return results;
+}
+
+std::vector<OutdatedFiles> frame_force_results(const Configuration& folders,
+                                               std::string_view job_name) {
+    const std::string name(job_name);
+    auto results = frame_reports(folders, job_name, {name + ".DEF"});
+    results.insert(results.begin(), {folders.data_folder, name + ".*", {name, name + ".MAT"}});
+    return results;
+}
+
+std::vector<OutdatedFiles> frame_run_results(const Configuration& folders,
+                                             std::string_view job_name, bool deformability) {
+    const std::string name(job_name);
+    if (!deformability) {
+        return frame_reports(folders, job_name, {name + ".DEF"});
+    }
+    std::vector<OutdatedFiles> results;
+    for (const char* extension : {".DAT", ".DEF", ".SCH"}) {
+        results.push_back({folders.report_folder, name + extension, {}, true});
     }
     return results;
 }

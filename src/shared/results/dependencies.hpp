@@ -18,8 +18,10 @@
 //   the section library                 the floor matrix and all the above of each frame that
 //                                       uses a profile or a material that changed
 //   a distribution                      the results of each frame whose floor forces it writes,
-//                                       and the building's assembly
-//   a frame run, as it starts           the job's reports, scheme and pictures
+//                                       but its floor matrix and deformability report, and the
+//                                       building's assembly
+//   a frame run, as it starts           what the run makes again: the job's data report, scheme,
+//                                       and deformability report or calculation and pictures
 //   a building name.RIX                 all its results but the seismic forces and mass section
 //   a beam VEX-nnnn, saved or copied    its report, scheme and diagrams
 //
@@ -40,10 +42,16 @@ std::vector<OutdatedFiles> frame_job_results(const Configuration& folders,
                                              std::string_view job_name,
                                              const std::vector<std::string>& data_files);
 
-/// Those that a run of the job makes again, which go as it starts: its reports, scheme and
-/// pictures.
+/// Those that the floor forces of the job enter, which a distribution voids: all but its floor
+/// matrix, which the caller spares with the data file, and the report of the deformability
+/// analysis that computed that matrix.
+std::vector<OutdatedFiles> frame_force_results(const Configuration& folders,
+                                               std::string_view job_name);
+
+/// Those that a run of the job makes again, which go as it starts: its data report and scheme, and
+/// the report of its deformability analysis, or else that of its calculation and its pictures.
 std::vector<OutdatedFiles> frame_run_results(const Configuration& folders,
-                                             std::string_view job_name);
+                                             std::string_view job_name, bool deformability);
 
 /// The report, scheme and diagrams of beam job `job_name`, beside its data file: a save spares the
 /// data file that it writes.

@@ -341,6 +341,29 @@ TEST_F(BuildingColumns, ANewDistributionTakesAwayTheReportsOfTheOlderAssembly) {
     EXPECT_THAT(test.machine.files.list("relazioni", "CASA.*"), ::testing::ElementsAre("CASA.RIP"));
 }
 
+// A frame saved again may have other columns or other forces: what was assembled from it goes.
+TEST_F(BuildingColumns, AChangedFrameLeavesNothingToDesignTillTheBuildingIsAssembledAgain) {
+    add_frame(0, {rectangle(30, 40)});
+    assemble();
+    manage("6" + parameters + "0\n0\n");
+    EXPECT_TRUE(test.folder.has("relazioni/CASA.ARM"));
+
+    const Frame changed = testing::stored_frame(test.folder, 1);
+    write_frame_file(test.machine.files, state, "TIRN0001", changed);
+    EXPECT_FALSE(test.folder.has("relazioni/CASA.ARM"));
+    EXPECT_FALSE(test.folder.has("dati/CASA.EP"));
+    EXPECT_FALSE(test.folder.has("dati/CASA.7"));
+    EXPECT_FALSE(test.folder.has("dati/TIRN0001.PIL"));
+    manage("6");  // not offered
+    EXPECT_THAT(test.transcript(),
+                HasSubstr("ATTENZIONE : controventi o sagomario modificati dopo l'assemblaggio"));
+    EXPECT_FALSE(test.folder.has("relazioni/CASA.ARM"));
+
+    // The frame must be calculated again first.
+    EXPECT_EQ(assemble(), Program::rix_auto);
+    EXPECT_THAT(report("ASS"), HasSubstr("non esiste il file relativo ai pilastri"));
+}
+
 TEST_F(BuildingColumns, ANewAssemblySentToThePrinterLeavesNoReportOfTheOlder) {
     add_frame(0, {rectangle(30, 40)});
     assemble();

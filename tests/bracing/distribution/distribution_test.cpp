@@ -183,6 +183,21 @@ TEST_F(RixRipa, WritesEachShareAndMarksTheBuilding) {
     EXPECT_TRUE(is_done());
 }
 
+// A frame calculated with its older share is calculated again; its floor matrix and the report
+// of the analysis that made it still hold.
+TEST_F(RixRipa, VoidsTheResultsOfEachFrameThatTakesAShare) {
+    for (const char* file : {"dati/TIRN0001.PIL", "dati/TIRN0001.SOL", "relazioni/TIRN0001.CAL",
+                             "relazioni/TIRN0001.DAT", "relazioni/T0001DMG.1",
+                             "relazioni/TIRN0001.DEF", "relazioni/TIRN0009.CAL"}) {
+        folder.write(file, "x");
+    }
+    run();
+    EXPECT_THAT(machine.files.list("dati", "TIRN0001*.*"),
+                ::testing::ElementsAre("TIRN0001.FOR", "TIRN0001.MAT"));
+    EXPECT_THAT(machine.files.list("relazioni", "T*.*"),
+                ::testing::ElementsAre("TIRN0001.DEF", "TIRN0009.CAL"));
+}
+
 TEST_F(RixRipa, TakesTeloAndTorsionalElements) {
     building.bracing = {2, 4};
     building.telo = building.generic = {3, 5};

@@ -156,6 +156,24 @@ TEST_F(FrameManagerTest, TheMainMenuTellsWhatTheJobHas) {
                                              HasSubstr("grafici non disponibili")));
 }
 
+// A run that was killed or stopped by a full disk leaves its report without the stamp that ends
+// it. The data report has none.
+TEST_F(FrameManagerTest, AReportOfARunWithoutItsStampIsSaidToBeIncomplete) {
+    store_job(7, std::nullopt);
+    folder.write("relazioni/TIRN0007.DAT", numbered_lines(40));
+    folder.write("relazioni/TIRN0007.CAL", numbered_lines(120));
+    const std::string note = "ATTENZIONE : relazione incompleta !!!";
+    const std::string menu = screen_after("7\n");
+    EXPECT_THAT(menu, AllOf(HasSubstr("calcolo:    righe n. 120"), HasSubstr(note)));
+    EXPECT_EQ(menu.find(note), menu.rfind(note));  // not for the data report
+    EXPECT_THAT(screen_after("7\n1"), HasSubstr(note));
+
+    folder.write(
+        "relazioni/TIRN0007.CAL",
+        numbered_lines(120) + "\nelaborazione completata il giorno 09/03/2024 alle ore 10:00\n");
+    EXPECT_THAT(screen_after("7\n"), Not(HasSubstr(note)));
+}
+
 TEST_F(FrameManagerTest, WithoutAnyJobItHandsBackAtOnce) {
     type("0\n");
     EXPECT_EQ(tirn_rel(machine, state, frame), Program::tirnauto);

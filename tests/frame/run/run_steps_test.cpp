@@ -63,7 +63,6 @@ protected:
         run(AnalysisChoice::deformability);
         return folder.read("relazioni/TIRN0001.DEF");
     }
-    /// As if job 1's floor matrix had been stored a second before the section library.
     FrameColumnForces archive() const {
         return read_column_force_file(machine.files, "dati/TIRN0001.PIL");
     }
@@ -259,6 +258,24 @@ TEST_F(RunSteps, ASecondDeformabilityRunOnlyPrintsTheStoredMatrix) {
                 AllOf(HasSubstr(reuse + " (non ricalcolata)\n"),
                       HasSubstr("Matrice di rigidezza traslante"), Not(HasSubstr("completata"))));
     EXPECT_THAT(first, HasSubstr(second.substr(second.find('\n', reuse.size()))));
+}
+
+// So that none is left beside the new ones, or beside the error of a run that stops.
+TEST_F(RunSteps, ARunFirstVoidsWhatItMakesAgain) {
+    analyse(cantilever());
+    for (const char* file : {"relazioni/T0001DMG.7", "relazioni/TIRN0001.CAL"}) {
+        folder.write(file, "x");
+    }
+    const std::string deformability = folder.read("relazioni/TIRN0001.DEF");
+    run(AnalysisChoice::calculation);
+    EXPECT_FALSE(folder.has("relazioni/T0001DMG.7"));
+    EXPECT_EQ(folder.read("relazioni/TIRN0001.DEF"), deformability);
+    EXPECT_THAT(folder.read("relazioni/TIRN0001.CAL"), HasSubstr("completata"));
+
+    folder.write("relazioni/TIRN0001.DEF", "x");
+    run(AnalysisChoice::deformability);
+    EXPECT_THAT(folder.read("relazioni/TIRN0001.DEF"), Not(::testing::StartsWith("x")));
+    EXPECT_THAT(folder.read("relazioni/TIRN0001.CAL"), HasSubstr("completata"));
 }
 
 TEST_F(RunSteps, ALibraryChangeVoidsTheMatrixOfEachFrameThatUsesIt) {

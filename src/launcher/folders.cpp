@@ -157,7 +157,11 @@ bool enter_program_folder(Launcher& launcher) {
     }
     launcher.dialog.show_wait_message(32);
     append_backslash(launcher.state);
-    launcher.dialog.machine().files.finish_interrupted_write(launcher.state.data_folder);
+    // Saves that a kill interrupted are finished, and the drafts of other writes that it cut short
+    // are cleared away, before any program reads the folders.
+    for (const FolderItem& item : folders.subspan(1)) {
+        launcher.dialog.machine().files.remove_abandoned_drafts(launcher.state.*item.folder);
+    }
     return true;
 }
 

@@ -205,6 +205,13 @@ void Files::finish_interrupted_write(std::string_view folder) const {
     }
 }
 
+void Files::remove_abandoned_drafts(std::string_view folder) const {
+    const auto native = native_path(folder) + '/';
+    const Journal journal(folder, native);
+    journal.carry_out();
+    journal.remove_abandoned_drafts();
+}
+
 void Files::write_result(std::string_view path, std::string_view bytes) const {
     const auto target = resolved_for_writing(spelled(start_folder_, path));
     Draft draft(path, target);

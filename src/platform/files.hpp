@@ -69,6 +69,9 @@ public:
     void write_together(std::string_view folder, const std::vector<FileContent>& files,
                         const std::vector<OutdatedFiles>& outdated = {}) const;
     void finish_interrupted_write(std::string_view folder) const;
+    /// The same, and then deletes the drafts that writes killed on the way left behind: those of
+    /// processes that have ended. For the launcher, before the first program reads `folder`.
+    void remove_abandoned_drafts(std::string_view folder) const;
 
     /// As `write` for what a run can make again. The older file goes just before the new one takes
     /// its name, which spares the disk the immediate write that guards against a power cut.

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -125,6 +127,24 @@ TEST_F(LauncherTest, NoHandOverWithAFolderThatIsMissing) {
               Program::tirnauto);
     EXPECT_THAT(transcript(), HasSubstr("PERCORSO NON VALIDO"));
     EXPECT_EQ(state.report_folder, "temp\\");
+}
+
+TEST_F(LauncherTest, TheDraftsOfKilledWritesAreClearedAwayBeforeAHandOver) {
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        std::_Exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string draft = ".~" + std::to_string(ended);
+    for (const char* name : {"dati/TIRN0001", "temp/TIRN.MA1", "relazioni/T0001DMG.1"}) {
+        folder.write(name + draft, "bozza");
+    }
+    EXPECT_EQ(start("1"), Program::tirnauto);
+    for (const char* folder_name : {"dati", "temp", "relazioni"}) {
+        for (const std::string& name : folder.files().list(folder_name, "*.*")) {
+            EXPECT_EQ(name.find(".~"), std::string::npos) << folder_name << "/" << name;
+        }
+    }
 }
 
 TEST_F(LauncherTest, AnActiveModeThatCannotBeShownIsReplacedAndCanBeChanged) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -159,6 +161,29 @@ TEST_F(JobFilesTest, TheNextReaderFinishesAReplacementThatWasCut) {
         EXPECT_EQ(files.read("d/A") + files.read("d/B"), "newnew");
         EXPECT_FALSE(files.exists("d/.registrazione"));
     }
+}
+
+// Writes killed on the way leave drafts that nothing will ever put in place.
+TEST_F(JobFilesTest, TheLauncherClearsAwayTheDraftsOfWritesThatWereKilled) {
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        std::_Exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string living = std::to_string(::getpid());
+    for (const std::string& name :
+         {"TIRN0003.FOR.~" + dead, "CASA.RIX.~" + dead, ".registrazione.~" + dead,
+          "TIRN0001.~" + living, "NOTA.~12a"s, "A.~" + dead}) {
+        files.write("d/" + name, "draft");
+    }
+    files.write("d/.registrazione", "A.~" + dead + "/");  // a save that a kill cut short
+
+    files.remove_abandoned_drafts("d/");
+    EXPECT_THAT(found(), ElementsAre("A", "NOTA.~12A", "TIRN0001.~" + living));
+    EXPECT_EQ(files.read("d/A"), "draft");
+    EXPECT_FALSE(files.exists("d/.registrazione"));
+    EXPECT_FALSE(files.exists("d/.registrazione.~" + dead));
 }
 
 TEST_F(FilesTest, LinesComeWithoutTheirEnds) {

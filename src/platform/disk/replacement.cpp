@@ -1,12 +1,15 @@
 #include "platform/disk/replacement.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/disk/native_path.hpp"
@@ -24,6 +27,21 @@ constexpr char end_of_draft = '/';
 constexpr char start_of_obsolete = '\0';
 constexpr char must_go = '!';
 constexpr char may_stay = '?';
+
+/// The process that writes a draft, from its name: "X.~1234" is that of process 1234.
+std::optional<pid_t> writer_of(const std::string& name) {
+    const auto mark = name.rfind(draft_mark);
+    const auto digits = mark == std::string::npos ? "" : name.substr(mark + 2);
+    if (digits.empty() || digits.size() > 9 ||
+        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+bool is_running(pid_t process) {
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno != ESRCH;
+}
 
 }  // namespace
 
@@ -117,6 +135,16 @@ void Journal::carry_out() const {
         start = end;
     }
     ::unlink(path.c_str());
+}
+
+void Journal::remove_abandoned_drafts() const {
+    std::vector<std::string> names;
+    read_names(native_, names);
+    for (const std::string& name : names) {
+        if (const auto writer = writer_of(name); writer && !is_running(*writer)) {
+            ::unlink((native_ + name).c_str());  // one that stays is only untidy
+        }
+    }
 }
 
 /// A file that is missing is gone already.

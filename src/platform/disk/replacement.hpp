@@ -53,6 +53,9 @@ public:
     void commit(const std::vector<std::unique_ptr<Draft>>& drafts,
                 const std::vector<Obsolete>& obsolete) const;
     void carry_out() const;
+    /// Deletes the drafts of the folder that no process is writing any more, and that no journal
+    /// lists once this one is carried out: those of writes killed on the way.
+    void remove_abandoned_drafts() const;
 
 private:
     void put_in_place(const std::string& draft) const;

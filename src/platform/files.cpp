@@ -159,16 +159,16 @@ void Files::for_each_line(std::string_view path,
     }
 }
 
-void Files::write(std::string_view path, std::string_view bytes) const {
+void Files::write(std::string_view path, std::string_view bytes, Survives survives) const {
     // What the user keeps is replaced under its own name, whatever the case of its letters.
-    Draft draft(path, resolved(spelled(start_folder_, path)));
+    Draft draft(path, resolved(spelled(start_folder_, path)), survives);
     draft.write(bytes);
     draft.put_in_place();
 }
 
 void Files::write_in_parts(std::string_view path,
                            const std::function<std::string()>& next_part) const {
-    Draft draft(path, resolved_for_writing(spelled(start_folder_, path)));
+    Draft draft(path, resolved_for_writing(spelled(start_folder_, path)), Survives::kill);
     draft.write("", next_part);
     draft.put_in_place();
 }
@@ -214,7 +214,7 @@ void Files::remove_abandoned_drafts(std::string_view folder) const {
 
 void Files::write_result(std::string_view path, std::string_view bytes) const {
     const auto target = resolved_for_writing(spelled(start_folder_, path));
-    Draft draft(path, target);
+    Draft draft(path, target, Survives::kill);
     draft.write(bytes);
     ::unlink(target.c_str());
     draft.put_in_place();

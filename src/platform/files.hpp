@@ -9,6 +9,11 @@
 
 namespace tirn {
 
+/// What a file survives once it is in place. Every one survives a kill. What the user typed also
+/// survives a power cut: its draft, and then the name in its folder, reach the disk before the
+/// write returns. What a run can make again is spared that wait.
+enum class Survives { kill, power_cut };
+
 /// A file to be written.
 struct FileContent {
     std::string name;
@@ -58,9 +63,11 @@ public:
 
     /// Creates or replaces a file, under the spelling that it has on disk. An older one stays whole
     /// until the new one is.
-    void write(std::string_view path, std::string_view bytes) const;
+    void write(std::string_view path, std::string_view bytes,
+               Survives survives = Survives::power_cut) const;
 
-    /// The same for a file too long to hold: `next_part` is called until it gives nothing.
+    /// The same for a file too long to hold, such as a printed document, which is not waited for:
+    /// `next_part` is called until it gives nothing.
     void write_in_parts(std::string_view path, const std::function<std::string()>& next_part) const;
 
     /// As `write` for files of one folder that belong together: all are replaced or none, and the
@@ -74,7 +81,8 @@ public:
     void remove_abandoned_drafts(std::string_view folder) const;
 
     /// As `write` for what a run can make again. The older file goes just before the new one takes
-    /// its name, which spares the disk the immediate write that guards against a power cut.
+    /// its name, which spares the disk the immediate write that guards against a power cut; neither
+    /// is waited for.
     void write_result(std::string_view path, std::string_view bytes) const;
 
     /// Adds to a file, creating it when it is missing.

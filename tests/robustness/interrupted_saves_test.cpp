@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <optional>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "bracing/building/building_file.hpp"
 #include "robustness/office.hpp"
@@ -15,6 +22,15 @@
 namespace {
 
 int changes_until_kill = 0;
+/// While on, what reaches the disk and what takes a new name: "fsync PATH" and "rename FROM TO",
+/// with absolute paths.
+bool logs_disk = false;
+std::vector<std::string> disk_log;
+
+std::string absolute(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? resolved : path;
+}
 
 void count_change() {
     if (changes_until_kill > 0 && --changes_until_kill == 0) {
@@ -34,8 +50,23 @@ ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
     count_change();
     return __real_write(descriptor, bytes, count);
 }
+int __real_fsync(int);
+
+int __wrap_fsync(int descriptor) {
+    if (logs_disk) {
+        disk_log.push_back("fsync " + absolute("/proc/self/fd/" + std::to_string(descriptor)));
+    }
+    return __real_fsync(descriptor);
+}
 int __wrap_rename(const char* from, const char* to) {
     count_change();
+    if (logs_disk) {
+        const std::string target(to);
+        const auto slash = target.rfind('/');
+        const std::string folder = slash == target.npos ? "." : target.substr(0, slash);
+        disk_log.push_back("rename " + absolute(from) + " " + absolute(folder) +
+                           target.substr(slash == target.npos ? 0 : slash));
+    }
     return __real_rename(from, to);
 }
 int __wrap_unlink(const char* path) {
@@ -105,6 +136,13 @@ const Save retried_saves[] = {
     {"Drawings", Program::tirngogo, "2CASA\n" "3" "0\n", {"dati/CASA.SSS"}},
     {"ColumnSections", Program::tirngogo, "2CASA\n" "9" "2" "1\n1\n" "4" "120\n" "0",
      {"dati/CASA.1", "dati/CASA.EP"}},
+};
+
+/// Of what the user typed in the midst of a run: the section of column 2, first storey, that the
+/// assembly asks for.
+const Save reviewed_saves[] = {
+    {"ColumnReview", Program::tirngogo, "2CASA\n" "9" "1" "2" "45\n55\n",
+     {"dati/CASA.2", "dati/CASA.EP"}},
 };
 
 /// Of what a run computed.
@@ -183,6 +221,47 @@ TEST_P(InterruptedSaves, AKillLeavesTheOldDataOrTheNew) {
             office.restore();
         }
         require(step > 2, "the save was never reached");
+    });
+}
+
+// Each file of typed work is on the disk, and so is its name in its folder, before the program
+// goes on: a power cut afterwards cannot take it.
+class PowerCut : public InterruptedSaves {};
+
+TEST_P(PowerCut, MayComeOnceTheSaveIsDone) {
+    office.trial("", [&] {
+        disk_log.clear();
+        logs_disk = true;
+        office.visit(saving);
+        logs_disk = false;
+        const auto last_rename_onto = [&](const std::string& target) {
+            const auto last =
+                std::ranges::find_if(disk_log | std::views::reverse, [&](const std::string& entry) {
+                    return entry.starts_with("rename ") && entry.ends_with(" " + target);
+                });
+            return last == disk_log.rend() ? disk_log.end() : std::prev(last.base());
+        };
+        for (const std::string& file : save.files) {
+            const std::string native = office.files().native_path(file);
+            const std::string folder = absolute(native.substr(0, native.rfind('/') + 1));
+            const std::string target = folder + native.substr(native.rfind('/'));
+            if (!office.files().exists(file)) {
+                // Deleted in a journal step, which is done once the folder is on the disk.
+                const auto committed = last_rename_onto(folder + "/.registrazione");
+                require(committed != disk_log.end(), file + " went without a journal");
+                require(std::find(committed, disk_log.end(), "fsync " + folder) != disk_log.end(),
+                        "the folder of " + file + " did not reach the disk");
+                continue;
+            }
+            // Its last replacement, which holds what was typed.
+            const auto renamed = last_rename_onto(target);
+            require(renamed != disk_log.end(), file + " was not replaced");
+            const std::string draft = renamed->substr(7, renamed->size() - target.size() - 8);
+            require(std::find(disk_log.begin(), renamed, "fsync " + draft) != renamed,
+                    file + " took its name before it reached the disk");
+            require(std::find(renamed, disk_log.end(), "fsync " + folder) != disk_log.end(),
+                    "the folder of " + file + " did not reach the disk");
+        }
     });
 }
 
@@ -300,6 +379,10 @@ void PrintTo(const Save& save, std::ostream* stream) {
 INSTANTIATE_TEST_SUITE_P(Typed, InterruptedSaves, ::testing::ValuesIn(typed_saves),
                          ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Computed, InterruptedSaves, ::testing::ValuesIn(computed_saves),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Typed, PowerCut, ::testing::ValuesIn(typed_saves),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Reviewed, PowerCut, ::testing::ValuesIn(reviewed_saves),
                          ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Typed, FullDisk, ::testing::ValuesIn(typed_saves),
                          ::testing::PrintToStringParamName());

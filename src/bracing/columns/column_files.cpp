@@ -107,7 +107,7 @@ ColumnIndex ColumnFiles::read_index() const {
     return index;
 }
 
-void ColumnFiles::write_index(const ColumnIndex& index) const {
+void ColumnFiles::write_index(const ColumnIndex& index, Survives survives) const {
     RecordWriter file;
     file.record(index.columns.size(), index.load_condition_count, index.assembly_state);
     for (const ArchivedColumn& listed : index.columns) {
@@ -116,7 +116,7 @@ void ColumnFiles::write_index(const ColumnIndex& index) const {
     for (const ArchivedColumn& listed : index.columns) {
         file.record(listed.highest_order);
     }
-    files_.write(path(index_extension), file.bytes());
+    files_.write(path(index_extension), file.bytes(), survives);
 }
 
 BuildingColumn ColumnFiles::read_column(int number, int load_condition_count) const {
@@ -147,7 +147,7 @@ std::vector<BuildingColumn> ColumnFiles::read_columns(const ColumnIndex& index) 
     return columns;
 }
 
-void ColumnFiles::write_column(const BuildingColumn& column) const {
+void ColumnFiles::write_column(const BuildingColumn& column, Survives survives) const {
     RecordWriter file;
     file.record(column.storeys.size(), column.angle.value_or(undefined), column.column_state);
     for (const ColumnStorey& storey : column.storeys) {
@@ -158,7 +158,7 @@ void ColumnFiles::write_column(const BuildingColumn& column) const {
             }
         }
     }
-    files_.write(path(std::to_string(column.number)), file.bytes());
+    files_.write(path(std::to_string(column.number)), file.bytes(), survives);
 }
 
 AssemblyBlocks ColumnFiles::write_sizes(const ColumnIndex& index) const {
@@ -172,7 +172,7 @@ AssemblyBlocks ColumnFiles::write_sizes(const ColumnIndex& index) const {
         file.record(blocks);
         column_blocks += blocks;
     }
-    files_.write(path(sizes_extension), file.bytes());
+    files_.write(path(sizes_extension), file.bytes(), Survives::kill);
     return {blocks_for(8 * count + 8), blocks_for(16 * count + 24), column_blocks};
 }
 

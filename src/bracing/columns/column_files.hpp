@@ -30,12 +30,13 @@ public:
     /// while the building file goes on telling of it.
     bool has_index() const;
     ColumnIndex read_index() const;
-    void write_index(const ColumnIndex& index) const;
+    /// What the assembly and the design write survives a kill; what the user typed, a power cut.
+    void write_index(const ColumnIndex& index, Survives survives = Survives::power_cut) const;
 
     BuildingColumn read_column(int number, int load_condition_count) const;
     /// All those of the index, in its order.
     std::vector<BuildingColumn> read_columns(const ColumnIndex& index) const;
-    void write_column(const BuildingColumn& column) const;
+    void write_column(const BuildingColumn& column, Survives survives = Survives::power_cut) const;
 
     /// Writes the sizes file, and gives the totals that the building file keeps.
     AssemblyBlocks write_sizes(const ColumnIndex& index) const;

@@ -127,7 +127,7 @@ void write_drawing_setup(const Files& files, std::string_view path, const Drawin
     for (const int job : setup.frame_list) {
         file.record(job);
     }
-    files.write(path, file.bytes());
+    files.write(path, file.bytes(), Survives::kill);
 }
 
 }  // namespace tirn::bracing

@@ -28,6 +28,16 @@ constexpr char start_of_obsolete = '\0';
 constexpr char must_go = '!';
 constexpr char may_stay = '?';
 
+/// Brings what was written to an open file, or to the names of a folder, to the disk.
+bool reaches_disk(int descriptor) {
+    return ::fsync(descriptor) == 0 || errno == EINVAL;  // a disk that cannot do it does without
+}
+
+bool folder_reaches_disk(const std::string& folder) {
+    const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened && reaches_disk(opened.number());
+}
+
 /// The process that writes a draft, from its name: "X.~1234" is that of process 1234.
 std::optional<pid_t> writer_of(const std::string& name) {
     const auto mark = name.rfind(draft_mark);
@@ -45,10 +55,11 @@ bool is_running(pid_t process) {
 
 }  // namespace
 
-Draft::Draft(std::string_view path, std::string target)
+Draft::Draft(std::string_view path, std::string target, Survives survives)
     : path_(path),
       target_(std::move(target)),
-      draft_(target_ + draft_mark + std::to_string(::getpid())) {}
+      draft_(target_ + draft_mark + std::to_string(::getpid())),
+      survives_(survives) {}
 
 Draft::~Draft() {
     if (!draft_.empty()) {
@@ -65,6 +76,9 @@ void Draft::write(std::string_view bytes, const std::function<std::string()>& ne
     for (std::string part; sound && next_part && !(part = next_part()).empty();) {
         sound = write_all(file.number(), part);
     }
+    if (sound && survives_ == Survives::power_cut) {
+        sound = reaches_disk(file.number());
+    }
     if (!sound || !file.close()) {
         throw failure(path_, target_);
     }
@@ -75,6 +89,9 @@ void Draft::put_in_place() {
         throw failure(path_, target_);
     }
     draft_.clear();
+    if (survives_ == Survives::power_cut && !folder_reaches_disk(folder_of(target_))) {
+        throw failure(path_, target_);
+    }
 }
 
 std::string Draft::name() const {
@@ -135,6 +152,9 @@ void Journal::carry_out() const {
         start = end;
     }
     ::unlink(path.c_str());
+    if (lock_ && !reaches_disk(lock_.number())) {
+        throw failure(folder_, native_);
+    }
 }
 
 void Journal::remove_abandoned_drafts() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/descriptor.hpp"
+#include "platform/files.hpp"
 
 // How files are replaced so that a failure or a kill leaves either the old ones or the new.
 
@@ -16,7 +17,7 @@ namespace tirn::disk {
 class Draft {
 public:
     /// `path` names it in errors; `target` is native.
-    Draft(std::string_view path, std::string target);
+    Draft(std::string_view path, std::string target, Survives survives = Survives::power_cut);
     Draft(const Draft&) = delete;
     ~Draft();
 
@@ -32,6 +33,7 @@ private:
     std::string path_;
     std::string target_;
     std::string draft_;
+    Survives survives_;
 };
 
 /// A file that goes with the data that it came from, by its native path from the journal's folder.
@@ -50,8 +52,10 @@ public:
 
     static bool is_left_in(const std::string& native);
 
+    /// The drafts have reached the disk; so does the journal that lists them.
     void commit(const std::vector<std::unique_ptr<Draft>>& drafts,
                 const std::vector<Obsolete>& obsolete) const;
+    /// Puts them in place, and the folder reaches the disk.
     void carry_out() const;
     /// Deletes the drafts of the folder that no process is writing any more, and that no journal
     /// lists once this one is carried out: those of writes killed on the way.

@@ -66,17 +66,20 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
     }
     std::map<int, std::vector<FrameSection>> given;
     auto columns = assemble_columns(*archives, report, state.print_options.archived_forces, given);
+    // What a new assembly makes again survives a kill; only what is typed in the review must also
+    // survive a power cut.
     for (const auto& [number, column] : columns) {
-        files.write_column(column);
+        files.write_column(column, Survives::kill);
     }
-    files.write_index(archives->index);
+    files.write_index(archives->index, Survives::kill);
     building.assembly_blocks = files.write_sizes(archives->index);
     write_building_file(machine.files, building_path(state), building);
 
     // A column that the user gives up on stays as assembled, and is designed once reviewed.
     for (auto& [number, column] : columns) {
-        review_column(dialog, column, given[number]);
-        save_or_give_up(dialog, [&] { files.write_column(column); });
+        const Survives survives =
+            review_column(dialog, column, given[number]) ? Survives::power_cut : Survives::kill;
+        save_or_give_up(dialog, [&] { files.write_column(column, survives); });
     }
     archives->index.assembly_state = ColumnProgress::reviewed;
     files.write_index(archives->index);

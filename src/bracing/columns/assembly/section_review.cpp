@@ -69,7 +69,7 @@ StoreySection review_section(Dialog& dialog, int column, int order, StoreySectio
 
 }  // namespace
 
-void review_column(Dialog& dialog, BuildingColumn& column, const std::vector<FrameSection>& given) {
+bool review_column(Dialog& dialog, BuildingColumn& column, const std::vector<FrameSection>& given) {
     bool asked = false;
     if (!column.angle) {
         dialog.clear();
@@ -90,6 +90,7 @@ void review_column(Dialog& dialog, BuildingColumn& column, const std::vector<Fra
         dialog.show_wait_message();
     }
     column.column_state = ColumnProgress::reviewed;
+    return asked;
 }
 
 }  // namespace tirn::bracing

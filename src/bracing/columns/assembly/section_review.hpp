@@ -9,7 +9,7 @@
 namespace tirn::bracing {
 
 /// Has the user settle the orientation and the sections on which the frames disagree, and names
-/// what each frame gives to such a storey.
-void review_column(Dialog& dialog, BuildingColumn& column, const std::vector<FrameSection>& given);
+/// what each frame gives to such a storey. Whether anything was asked.
+bool review_column(Dialog& dialog, BuildingColumn& column, const std::vector<FrameSection>& given);
 
 }  // namespace tirn::bracing

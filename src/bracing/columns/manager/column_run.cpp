@@ -82,7 +82,7 @@ void design_building_columns(Dialog& dialog, ChainState& state, ColumnIndex& ind
     for (BuildingColumn& column : columns) {
         if (column.column_state != ColumnProgress::assembled) {
             design_column(column, request, state, full_report, log);
-            files.write_column(column);
+            files.write_column(column, Survives::kill);
         } else if (full_report) {
             print_unreviewed_warning(*full_report, column);
         }
@@ -95,7 +95,7 @@ void design_building_columns(Dialog& dialog, ChainState& state, ColumnIndex& ind
     print_steel_summary(summary, columns, request.params);
     write_completion_stamp(machine, state, summary);
     index.assembly_state = ColumnProgress::designed;
-    files.write_index(index);
+    files.write_index(index, Survives::kill);
 }
 
 }  // namespace tirn::bracing

@@ -60,7 +60,7 @@ std::string floor_force_bytes(const FloorForceFile& file) {
 }
 
 void write_floor_force_file(const Files& files, std::string_view path, const FloorForceFile& file) {
-    files.write(path, floor_force_bytes(file));
+    files.write(path, floor_force_bytes(file), Survives::kill);
 }
 
 FloorMatrixFile floor_matrix_file_of(const Frame& frame) {
@@ -98,7 +98,7 @@ std::string floor_matrix_bytes(const FloorMatrixFile& file) {
 
 void write_floor_matrix_file(const Files& files, std::string_view path,
                              const FloorMatrixFile& file) {
-    files.write(path, floor_matrix_bytes(file));
+    files.write(path, floor_matrix_bytes(file), Survives::kill);
 }
 
 }  // namespace tirn

@@ -24,6 +24,8 @@ struct FloorForceFile {
 FloorForceFile floor_force_file_of(const Frame& frame);
 FloorForceFile read_floor_force_file(const Files& files, std::string_view path);
 std::string floor_force_bytes(const FloorForceFile& file);
+/// For a run, which alone writes the file by itself: what it writes survives a kill. A save writes
+/// the three files of a frame together, from their bytes.
 void write_floor_force_file(const Files& files, std::string_view path, const FloorForceFile& file);
 
 struct FloorMatrixFile {
@@ -36,6 +38,7 @@ struct FloorMatrixFile {
 FloorMatrixFile floor_matrix_file_of(const Frame& frame);
 FloorMatrixFile read_floor_matrix_file(const Files& files, std::string_view path);
 std::string floor_matrix_bytes(const FloorMatrixFile& file);
+/// For a run, as `write_floor_force_file`.
 void write_floor_matrix_file(const Files& files, std::string_view path,
                              const FloorMatrixFile& file);
 

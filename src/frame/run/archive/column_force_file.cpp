@@ -88,7 +88,7 @@ void write_column_force_file(const Files& files, std::string_view path,
                         segment.top[condition].moment, segment.top[condition].axial);
         }
     }
-    files.write(path, file.bytes());
+    files.write(path, file.bytes(), Survives::kill);
 }
 
 }  // namespace tirn

@@ -31,6 +31,8 @@ std::string absolute(const std::string& path) {
     char resolved[PATH_MAX];
     return ::realpath(path.c_str(), resolved) ? resolved : path;
 }
+/// A file whose next replacement finds the disk full, as if its draft had not fitted.
+std::string refused_file;
 
 void count_change() {
     if (changes_until_kill > 0 && --changes_until_kill == 0) {
@@ -66,6 +68,11 @@ int __wrap_rename(const char* from, const char* to) {
         const std::string folder = slash == target.npos ? "." : target.substr(0, slash);
         disk_log.push_back("rename " + absolute(from) + " " + absolute(folder) +
                            target.substr(slash == target.npos ? 0 : slash));
+    }
+    if (!refused_file.empty() && std::string_view(to).ends_with("/" + refused_file)) {
+        refused_file.clear();
+        errno = ENOSPC;
+        return -1;
     }
     return __real_rename(from, to);
 }
@@ -370,6 +377,47 @@ TEST(InterruptedReview, AFullDiskIsToldAndTheColumnCanBeStoredAgain) {
         require(offered, "no second try was offered", outcome);
         require(stored() == newer, "the second try did not store what was typed", outcome);
     });
+}
+
+// The last writes of two programs: the column index once the review has ended, and the report of
+// the centre of the masses.
+TEST(FullDisk, TheLastWritesOfAProgramCanBeTriedAgain) {
+    const Office& office = Office::get();
+    // clang-format off
+    const struct {
+        const char* name;
+        std::string keys;
+        const char* prompt;  // after whose answer the disk is full
+        const char* file;
+    } last_writes[] = {
+        {"CASA.EP", "2CASA\n" "9" "1" "2" "45\n55\n", "introduci y'", "dati/CASA.EP"},
+        {"PESI0001.REL", "2CASA\n" "7" "1nuova\ntetto\n1\n1\n500\n\n" "41\nS", "procedo",
+         "relazioni/PESI0001.REL"},
+    };
+    // clang-format on
+    for (const auto& [name, keys, prompt, file] : last_writes) {
+        office.trial(name, [&] {
+            office.visit({Program::tirngogo, keys});
+            const std::string newer = office.files().read(file);
+            office.restore();
+
+            bool offered = false;
+            Visit retrying{Program::tirngogo, keys + "S"};
+            retrying.before_each_key = [&](const std::string& row) {
+                if (row.find(prompt) != row.npos) {
+                    refused_file = name;
+                } else if (row.find("Vuoi riprovare") != row.npos) {
+                    offered = true;
+                }
+            };
+            const Outcome outcome = run_session(office.files(), retrying);
+            require(refused_file.empty(), "the file was not written", outcome);
+            require(outcome.transcript.find("disco pieno") != std::string::npos,
+                    "the failure was not told", outcome);
+            require(offered, "no second try was offered", outcome);
+            require(office.files().read(file) == newer, "the second try did not write it", outcome);
+        });
+    }
 }
 
 void PrintTo(const Save& save, std::ostream* stream) {

@@ -60,6 +60,9 @@ void run_mass_centre(Dialog& dialog, const MassList& list) {
                                 Report::Opening::create);
     print_mass_centre(report, list, *centre);
     report.line(state.printer_code(PrinterCode::page_end));
+    if (!save_or_give_up(dialog, [&] { report.close(); })) {
+        report.discard();
+    }
 }
 
 void show_mass_section(Dialog& dialog, const MassSection& section) {

@@ -81,9 +81,9 @@ bool assemble_building(Dialog& dialog, ChainState& state, Report& report) {
             review_column(dialog, column, given[number]) ? Survives::power_cut : Survives::kill;
         save_or_give_up(dialog, [&] { files.write_column(column, survives); });
     }
+    // Given up, the index says that the review was not finished, and the columns wait for it.
     archives->index.assembly_state = ColumnProgress::reviewed;
-    files.write_index(archives->index);
-    return true;
+    return save_or_give_up(dialog, [&] { files.write_index(archives->index); });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,34 +97,21 @@ constexpr CalcOptions everything = [] {
     return options;
 }();
 
-/// Twenty spans of 4 to 6 m, with the report, both diagrams and the strip design.
-beam::Beam twenty_spans(std::string title, beam::SectionType type, beam::SpanSection section,
-                        double dead_load, double live_load) {
-    beam::Beam beam{.job_title = std::move(title), .section_type = type};
+/// Twenty spans of 4 to 6 m of 30 x 50, with the summary, both diagrams and the strip design: as
+/// the ribbed floor of twenty spans that the tests of the strip design keep.
+beam::Beam rectangular_beam() {
+    beam::Beam beam{.job_title = "Trave 30 x 50 : 20 campate",
+                    .section_type = beam::SectionType::rectangular};
     for (const int span : Range{1, 20}) {
-        beam.spans.push_back({4.0 + 0.25 * (span % 9), dead_load, live_load, section});
+        beam.spans.push_back(
+            {4.0 + 0.25 * (span % 9), 2500, 1200, beam::SpanSection::rectangle(30, 50)});
     }
-    for (const auto option : {beam::BeamOption::full_print, beam::BeamOption::moment_diagram,
+    for (const auto option : {beam::BeamOption::summary_print, beam::BeamOption::moment_diagram,
                               beam::BeamOption::shear_diagram, beam::BeamOption::strip_design}) {
         beam.options.set(option, true);
     }
     beam.design_params = {85, 2200, 15, 2, 16, 24, 50, 30};
     return beam;
-}
-
-beam::Beam tee_beam() {
-    constexpr beam::SpanSection rib{20, 100, 4, 24};  // a metre of ribbed floor
-    beam::Beam beam = twenty_spans("Solaio a travetti : 20 campate e due sbalzi",
-                                   beam::SectionType::rectangular_or_tee, rib, 560, 200);
-    for (const beam::Side side : beam::both_sides) {
-        beam.ends[side] = {beam::EndRestraint::cantilever, 100, 0, {1.5, 400, 400, rib}};
-    }
-    return beam;
-}
-
-beam::Beam rectangular_beam() {
-    return twenty_spans("Trave 30 x 50 : 20 campate", beam::SectionType::rectangular,
-                        beam::SpanSection::rectangle(30, 50), 2500, 1200);
 }
 
 /// A case: what its folder starts with, and the keys that take it through the programs.
@@ -155,6 +143,13 @@ std::function<void(const Files&)> beam_job(const std::string& name, beam::Beam (
     };
 }
 
+std::function<void(const Files&)> copied_beam(const std::string& name, fs::path source) {
+    return [name, source](const Files& files) {
+        const auto folders = read_configuration(files, Package::beams);
+        fs::copy_file(source, files.native_path(folders.data_folder + name));
+    };
+}
+
 const std::string frame_keys = "11\n42\n2\nN0";  // job 1; run it, print and calculate; K10
 const std::string beam_keys = "N1\n42\nN0";      // job 1; run it; K10
 
@@ -168,7 +163,8 @@ std::vector<Case> cases(const fs::path& repository) {
         {"edificio", "example building, examples/casa.txt", "TIRNGOGO", true, nullptr,
          std::string(std::istreambuf_iterator<char>(building_keys), {}), 21},
         {"trave-t", "20-span T beam with two cantilevers", "VEX-RADU", false,
-         beam_job("VEX-0001", tee_beam), beam_keys, 21},
+         copied_beam("VEX-0001", repository / "tests" / "beam" / "fixtures" / "VEX-0020"),
+         beam_keys, 21},
         {"trave-r", "20-span rectangular beam", "VEX-RADU", false,
          beam_job("VEX-0001", rectangular_beam), beam_keys, 51},
         {"esempio-trave", "example beam", "VEX-RADU", true, nullptr, beam_keys, 0},
@@ -277,7 +273,13 @@ double floor_of(const std::vector<std::string>& starts) {
     return seconds;
 }
 
-void measure(const fs::path& repository, const Case& work, const std::string& programs) {
+/// Milliseconds.
+struct Figure {
+    double run = 0;
+    double floor = 0;
+};
+
+Figure measure(const fs::path& repository, const Case& work, const std::string& programs) {
     prepare(repository, work, programs);
     const auto starts = program_starts(work, programs);
     std::vector<double> floors;
@@ -290,19 +292,23 @@ void measure(const fs::path& repository, const Case& work, const std::string& pr
     std::printf("%-50s %5.2f floors  %7.2f ms against %6.2f ms (%d programs)\n", work.title,
                 median(runs) / median(floors), 1000 * median(runs), 1000 * median(floors),
                 static_cast<int>(starts.size()));
+    return {1000 * median(runs), 1000 * median(floors)};
 }
 
 void run_benchmark(const fs::path& repository, const std::string& programs, bool outputs) {
+    std::map<std::string, Figure> figures;
     for (const Case& work : cases(repository)) {
         if (outputs) {
             prepare(repository, work, programs);
             run_case(work, programs);
             fs::current_path("..");
         } else if (work.repeats > 0) {
-            measure(repository, work, programs);
+            figures[work.folder] = measure(repository, work, programs);
         }
     }
     if (!outputs) {
+        std::printf("%-50s %5.2f times the rectangular beam\n", "20-span T beam",
+                    figures["trave-t"].run / figures["trave-r"].run);
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);
         std::printf("%-50s %5.1f MiB\n", "largest resident size of a program",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -185,5 +186,39 @@ private:
 
     std::string_view rest_;
 };
+
+namespace archive_detail {
+
+/// FNV-1a, 64 bits: cheap, and any change of a byte shows.
+inline std::uint64_t fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    return hash;
+}
+
+}  // namespace archive_detail
+
+/// The packed bytes with a fingerprint of them, for memory that others may write: `unsealed` gives
+/// them back only as they were, so that damaged bytes are refused before any of them is used.
+inline std::string sealed(std::string packed) {
+    const std::uint64_t mark = archive_detail::fingerprint(packed);
+    packed.append(reinterpret_cast<const char*>(&mark), sizeof mark);
+    return packed;
+}
+
+inline std::string_view unsealed(std::string_view sealed_bytes) {
+    std::uint64_t mark = 0;
+    if (sealed_bytes.size() < sizeof mark) {
+        throw Error(ErrorNumber::internal, "dati comuni dei programmi incompleti");
+    }
+    const auto packed = sealed_bytes.substr(0, sealed_bytes.size() - sizeof mark);
+    std::memcpy(&mark, sealed_bytes.data() + packed.size(), sizeof mark);
+    if (mark != archive_detail::fingerprint(packed)) {
+        throw Error(ErrorNumber::internal, "dati comuni dei programmi incompleti");
+    }
+    return packed;
+}
 
 }  // namespace tirn

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,11 @@ std::string InheritedMemory::read() const {
 }
 
 std::string InheritedMemory::read(std::size_t offset, std::size_t count) const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0 || offset > static_cast<std::size_t>(status.st_size) ||
+        count > static_cast<std::size_t>(status.st_size) - offset) {
+        return "";
+    }
     std::string bytes(count, '\0');
     const auto got = ::pread(descriptor_, bytes.data(), count, static_cast<off_t>(offset));
     return got == static_cast<ssize_t>(count) ? bytes : "";

@@ -36,7 +36,7 @@ std::string Process::start() {
     std::string cargo;
     if (was_handed_over()) {
         const auto bytes = memory_.read();
-        Unpacker unpack(bytes);
+        Unpacker unpack(unsealed(bytes));
         unpack(console_, machine_.screen, machine_.printer, cargo);
         console_.resume();
     } else {
@@ -52,7 +52,7 @@ void Process::hand_over(std::string_view path, std::string cargo) {
 
     Packer pack;
     pack(console_, machine_.screen, machine_.printer, cargo);
-    memory_.assign(pack.take());
+    memory_.assign(sealed(pack.take()));
     ::setenv(chain_variable, (process_mark() + std::to_string(memory_.descriptor())).c_str(), 1);
     ::execl(executable.c_str(), executable.c_str(), nullptr);
 

@@ -107,5 +107,24 @@ TEST(HandOverState, ACutStateIsRefused) {
     }
 }
 
+TEST(HandOverState, ASealedStateComesBackOnlyAsItWasPacked) {
+    HandedOver handed = state_in_a_run();
+    Packer pack;
+    pack(handed.state, handed.frame);
+    const std::string packed = pack.take();
+    const std::string seal = sealed(packed);
+    EXPECT_EQ(unsealed(seal), packed);
+
+    // Every flag and every enumeration, not only the sizes, is then safe from damaged bytes.
+    for (std::size_t at = 0; at < seal.size(); at += 3) {
+        std::string damaged = seal;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << at % 8));
+        EXPECT_THAT([&] { unsealed(damaged); }, ThrowsMessage<Error>(HasSubstr("incompleti")))
+            << "byte " << at;
+    }
+    EXPECT_THAT([&] { unsealed(seal.substr(0, 7)); },
+                ThrowsMessage<Error>(HasSubstr("incompleti")));
+}
+
 }  // namespace
 }  // namespace tirn::testing

@@ -5,6 +5,7 @@
 #include "bracing/building/stored_elements.hpp"
 #include "frame/model/files/floor_files.hpp"
 #include "frame/model/files/job_files.hpp"
+#include "platform/error.hpp"
 #include "shared/chain/chain_state.hpp"
 
 namespace tirn::bracing {
@@ -64,6 +65,10 @@ private:
         const auto stored = read_floor_matrix_file(files_, path + floor_matrix_extension);
         const int kind = family == ElementFamily::generic ? stored.element_kind : line_kind;
         ElementFile file{name, fault_of(stored, kind, building_)};
+        if (family == ElementFamily::frame && file.fault == ElementFault::none &&
+            outlived_library(name)) {
+            file.fault = ElementFault::matrix_of_other_library;
+        }
         if (file.fault != ElementFault::none) {
             return file;
         }
@@ -74,6 +79,19 @@ private:
         }
         file.floors.resize(stored.floor_count);
         return file;
+    }
+
+    /// A frame without its data file cannot be told to match the library.
+    bool outlived_library(const std::string& name) const {
+        const std::string path = folders_.data_folder + name;
+        if (!files_.exists(path + std::string(floor_matrix_record_extension))) {
+            return false;
+        }
+        try {
+            return matrix_outlived_library(files_, folders_, name, read_frame_data(files_, path));
+        } catch (const Error&) {
+            return true;
+        }
     }
 
     const Files& files_;

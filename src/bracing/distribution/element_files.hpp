@@ -14,7 +14,14 @@ namespace tirn::bracing {
 enum class ElementFamily { telo, frame, generic };
 
 /// Why an element takes no part in the distribution.
-enum class ElementFault { none, matrix_not_computed, too_many_floors, no_plan_line, unknown_kind };
+enum class ElementFault {
+    none,
+    matrix_not_computed,
+    matrix_of_other_library,  // a frame's, computed with profiles or materials that have changed
+    too_many_floors,
+    no_plan_line,
+    unknown_kind
+};
 
 struct ElementFile {
     std::string name;  // "TIRN0007"

@@ -119,6 +119,10 @@ void DistributionRun::report_fault(const ElementFile& file) {
             report_error("ATTENZIONE : la matrice del file " + name +
                          " deve ancora essere elaborata");
             break;
+        case ElementFault::matrix_of_other_library:
+            report_error("ATTENZIONE : la matrice del file " + name +
+                         " e' stata calcolata con un altro sagomario : va elaborata di nuovo");
+            break;
         case ElementFault::too_many_floors:
             report_.line("ATTENZIONE :");
             report_error("il numero di piani del controvento " + name +

@@ -63,7 +63,10 @@ std::vector<OutdatedFiles> frame_force_results(const Configuration& folders,
                                                std::string_view job_name) {
     const std::string name(job_name);
     auto results = frame_reports(folders, job_name, {name + ".DEF"});
-    results.insert(results.begin(), {folders.data_folder, name + ".*", {name, name + ".MAT"}});
+    results.insert(results.begin(),
+                   {folders.data_folder,
+                    name + ".*",
+                    {name, name + ".MAT", name + std::string(floor_matrix_record_extension)}});
     return results;
 }
 

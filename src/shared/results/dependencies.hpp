@@ -33,6 +33,10 @@ namespace tirn {
 /// How the names of a frame job's pictures go on after "T" and its number: "T0007DMG.3".
 inline constexpr std::string_view frame_picture_kinds[] = {"DMG", "DTG", "DEF", "DMA", "DTA"};
 
+/// The record beside a frame's floor matrix of the profiles and materials that it was computed
+/// with, as a fingerprint: a library copied in from outside the suite gives another.
+inline constexpr std::string_view floor_matrix_record_extension = ".SAG";
+
 /// How the names of a job's picture files begin: "T0007" for "TIRN0007".
 std::string picture_prefix(std::string_view job_name);
 

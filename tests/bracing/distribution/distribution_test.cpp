@@ -233,6 +233,15 @@ TEST_F(RixRipa, LeavesOutUnusableElementsAndStillCounts) {
     EXPECT_TRUE(is_done());
 }
 
+// Frame 2 has no data file to tell its profiles by.
+TEST_F(RixRipa, LeavesOutAFrameWhoseMatrixWasComputedWithAnotherLibrary) {
+    folder.write("dati/TIRN0002.SAG", "\"1234\"\n");
+    EXPECT_THAT(run(), HasSubstr("ATTENZIONE : la matrice del file TIRN0002.MAT e' stata calcolata "
+                                 "con un altro sagomario : va elaborata di nuovo"));
+    EXPECT_EQ(forces_of("TIRN0002").analysis_type, AnalysisType::deformability);
+    EXPECT_EQ(forces_of("TIRN0001").analysis_type, AnalysisType::distributed);
+}
+
 // A copy of the work folder may give its files any times: they decide nothing.
 TEST_F(RixRipa, TakesEveryFrameWhateverTheTimesOfItsFiles) {
     namespace fs = std::filesystem;

@@ -297,6 +297,24 @@ TEST_F(RunSteps, ALibraryChangeVoidsTheMatrixOfEachFrameThatUsesIt) {
     EXPECT_NEAR(stored_frame(folder, 1).floor_matrix->stiffness(1, 1), stored / 2, 1e-9 * stored);
 }
 
+// A library copied in from another folder: no save of the suite tells of it.
+TEST_F(RunSteps, AMatrixComputedWithAnotherLibraryIsComputedAgain) {
+    analyse(cantilever());
+    const double stored = stored_frame(folder, 1).floor_matrix->stiffness(1, 1);
+    SectionLibrary library = frame.library;
+    library.materials[2].elastic_modulus /= 2;  // of no member
+    write_section_library(machine.files, state, library);
+    EXPECT_THAT(run(AnalysisChoice::deformability), ElementsAre(Program::tirnexpa));
+
+    library.materials[1].elastic_modulus /= 2;
+    write_section_library(machine.files, state, library);
+    EXPECT_FALSE(stored_frame(folder, 1).floor_matrix);
+    EXPECT_THAT(run(AnalysisChoice::deformability),
+                ElementsAre(Program::tirnsyst, Program::tirnexpa, Program::tirnupda));
+    EXPECT_NEAR(stored_frame(folder, 1).floor_matrix->stiffness(1, 1), stored / 2, 1e-9 * stored);
+    EXPECT_THAT(run(AnalysisChoice::deformability), ElementsAre(Program::tirnexpa));
+}
+
 TEST_F(RunSteps, FloorTablesTooWideForThePaperAreCondensedOrListed) {
     const std::string list = "impalcato  riga  colonna";
     state.printer_codes[static_cast<int>(PrinterCode::condensed_on)] = "<stretto>";

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "frame/model/files/floor_files.hpp"
@@ -116,6 +118,10 @@ bool uses_changed_library(const Frame& frame, const LibraryChange& change) {
                                [&](const Panel& p) { return changed(p.profile, p.material); });
 }
 
+std::string matrix_record_path(const Configuration& folders, std::string_view job_name) {
+    return data_path(folders, job_name) + std::string(floor_matrix_record_extension);
+}
+
 LibraryChange library_change(const Files& files, const Configuration& folders,
                              const SectionLibrary& library) {
     LibraryChange change;
@@ -141,6 +147,70 @@ LibraryChange library_change(const Files& files, const Configuration& folders,
 }
 
 }  // namespace
+
+std::string section_fingerprint(const Frame& frame, const SectionLibrary& library) {
+    std::set<int> profiles;
+    std::set<int> materials;
+    for (const Member& member : frame.members) {
+        profiles.insert(member.profile);
+        materials.insert(member.material);
+    }
+    for (const Panel& panel : frame.panels) {
+        profiles.insert(panel.profile);
+        materials.insert(panel.material);
+    }
+    RecordWriter values;
+    for (const int number : materials) {
+        if (material_numbers.contains(number)) {
+            const Material& material = library.materials[number];
+            values.record(number, material.elastic_modulus, material.shear_modulus);
+        }
+    }
+    for (const int number : profiles) {
+        if (profile_numbers.contains(number)) {
+            const Profile& profile = library.profile(number);
+            const SectionShape& shape = profile.shape;
+            values.record(number, shape.height, shape.flange_width, shape.flange_thickness,
+                          shape.web, profile.given.inertia, profile.given.area,
+                          profile.given.shear_factor);
+        }
+    }
+    // FNV-1a, which any change of a value changes.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : values.bytes()) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    }
+    return std::to_string(hash);
+}
+
+bool matrix_outlived_library(const Files& files, const Configuration& folders,
+                             std::string_view job_name, const Frame& frame) {
+    const std::string path = matrix_record_path(folders, job_name);
+    if (!files.exists(path)) {
+        return false;
+    }
+    try {
+        RecordReader record(files, path);
+        const std::string computed_with = record.text();
+        record.end_file();
+        return computed_with != section_fingerprint(frame, read_section_library(files, folders));
+    } catch (const Error&) {
+        return true;  // what it was computed with cannot be told
+    }
+}
+
+std::vector<FileContent> floor_matrix_contents(std::string_view job_name, const Frame& frame,
+                                               const SectionLibrary& library) {
+    const std::string name(job_name);
+    std::vector<FileContent> contents{
+        {name + floor_matrix_extension, floor_matrix_bytes(floor_matrix_file_of(frame))}};
+    if (frame.floor_matrix) {
+        RecordWriter record;
+        record.record(section_fingerprint(frame, library));
+        contents.push_back({name + std::string(floor_matrix_record_extension), record.bytes()});
+    }
+    return contents;
+}
 
 bool LibraryChange::touches(const Frame& frame) const {
     return uses_changed_library(frame, *this);
@@ -206,6 +276,9 @@ Frame read_frame_file(const Files& files, const Configuration& folders, std::str
     frame.plan = stiffness.plan;
     frame.floors.resize(stiffness.floor_count);
     frame.floor_matrix = std::move(stiffness.matrix);
+    if (frame.floor_matrix && matrix_outlived_library(files, folders, job_name, frame)) {
+        frame.floor_matrix.reset();
+    }
     return frame;
 }
 
@@ -216,14 +289,19 @@ void write_frame_file(const Files& files, const Configuration& folders, std::str
     if (const int job = frame_job_number(name)) {
         buildings.add(job);
     }
-    store_voiding(
-        files, folders,
-        {
-            {name, frame_data_bytes(frame)},
-            {name + floor_force_extension, floor_force_bytes(floor_force_file_of(frame))},
-            {name + floor_matrix_extension, floor_matrix_bytes(floor_matrix_file_of(frame))},
-        },
-        frame_job_results(folders, name, {}), buildings);
+    // A matrix that is kept was read with the library as it is, or computed with it.
+    SectionLibrary library;
+    try {
+        library = read_section_library(files, folders);
+    } catch (const Error&) {
+        // Then the record names no library, and the matrix is computed again.
+    }
+    std::vector<FileContent> contents{
+        {name, frame_data_bytes(frame)},
+        {name + floor_force_extension, floor_force_bytes(floor_force_file_of(frame))},
+    };
+    std::ranges::copy(floor_matrix_contents(name, frame, library), std::back_inserter(contents));
+    store_voiding(files, folders, contents, frame_job_results(folders, name, {}), buildings);
 }
 
 void delete_job_files(const Files& files, const Configuration& folders, std::string_view job_name) {

@@ -28,8 +28,24 @@ bool frame_job_exists(const Files& files, const Configuration& folders, std::str
 /// Reads the frame data file alone: the frame has no floors and no place in plan.
 Frame read_frame_data(const Files& files, std::string_view path);
 
+/// A fingerprint of what the floor matrix of the frame is computed from: the values of the
+/// profiles and materials that its members and panels use.
+std::string section_fingerprint(const Frame& frame, const SectionLibrary& library);
+
+/// Whether the job's floor matrix was computed with other profiles or materials than those that
+/// the section library now gives the frame, as the record beside the matrix tells. A folder of
+/// older days, without the record, is taken at its word.
+bool matrix_outlived_library(const Files& files, const Configuration& folders,
+                             std::string_view job_name, const Frame& frame);
+
+/// The floor matrix file of the frame, and beside it the record of the library that its matrix
+/// was computed with, to be stored together.
+std::vector<FileContent> floor_matrix_contents(std::string_view job_name, const Frame& frame,
+                                               const SectionLibrary& library);
+
 /// Reads the three files. One that is missing or damaged throws an `Error` that names it; a frame
-/// that is only incomplete is read as it is.
+/// that is only incomplete is read as it is. A floor matrix computed with another section library
+/// is left out, so that the next deformability analysis computes it again.
 Frame read_frame_file(const Files& files, const Configuration& folders, std::string_view job_name);
 
 /// Replaces the three files and voids, all together, the job's older results and what they void

@@ -1,4 +1,5 @@
 #include "frame/model/files/floor_files.hpp"
+#include "frame/model/files/job_files.hpp"
 #include "frame/run/error_log.hpp"
 #include "frame/run/floors/floor_report.hpp"
 #include "frame/run/job_step.hpp"
@@ -46,15 +47,16 @@ Program compute_floor_matrix(Machine& machine, ChainState& state, FrameModel& fr
     tables.print_stiffness(*stiffness);
 
     frame.floor_matrix = to_floor_matrix(frame, *stiffness);
-    write_floor_matrix_file(machine.files, floor_matrix_path(state), floor_matrix_file_of(frame));
+    machine.files.write_together(state.data_folder,
+                                 floor_matrix_contents(state.job_name, frame, frame.library));
     if (state.prints_reports()) {
         send_page_end(machine, state);
     }
     return Program::tirnupda;
 }
 
-/// The matrix of an earlier run, which TIRNSTAM found newer than the section library. Nothing is
-/// computed, so the job ends here without a stamp.
+/// The matrix of an earlier run, computed with the section library as it is. Nothing is computed,
+/// so the job ends here without a stamp.
 Program print_stored_matrix(Machine& machine, ChainState& state, const Frame& frame,
                             Report& report) {
     const auto stored = read_floor_matrix_file(machine.files, floor_matrix_path(state)).matrix;

@@ -145,6 +145,17 @@ TEST_F(Mesher, MakesNoMoreMembersThanTheTargetAndAsksWhatTheyLack) {
                   "non esiste alcun nodo"});
 }
 
+TEST_F(Mesher, AnUndoAfterARepetitionSaysThatItTakesBackTheRepetitionAlone) {
+    mesh.frame = FrameBuilder().node(0, 0).node(0, 3).node(5, 0).node(5, 3).frame;
+    mesh.target.members = 2;
+    // X1, repeated on X2, which makes them all, and undone; then X2 again.
+    type("NNN" "11\n2\n1\n1\n1\n " "52\n " "1" "11\n2\n2\n1\n1\n " "0");
+    generate_members(dialog, mesh);
+
+    expect_shown({"annullata l'asta n. 2 ( nodi 3 - 4 )\n"});
+    EXPECT_EQ(mesh.frame.members, (Numbered<Member>{{1, 2, 1, {2}, 1}, {3, 4, 1, {2}, 1}}));
+}
+
 TEST_F(Mesher, ReplacesTheJobAndAllItsResultsWithAnUnloadedFrame) {
     regular_frame(2, 2).store(folder, 7);
     const auto old_results = {"relazioni/TIRN0007.CAL", "relazioni/T0007DMG.1", "dati/TIRN0007.SOL",

@@ -55,10 +55,11 @@ protected:
     std::vector<DeformedMember> deformed_members(int row, double scale, int intervals) const {
         const auto solved =
             solved_members(frame, read_element_results(test.machine.files, state, frame));
+        const auto moved = row_displacements(frame.run, row);
         std::vector<DeformedMember> shapes;
         for (const int number : solved.numbers()) {
-            shapes.push_back(deformed_member(frame, frame.members[number], solved[number], row,
-                                             scale, intervals));
+            shapes.push_back(deformed_member(frame, moved, frame.members[number], solved[number],
+                                             row, scale, intervals));
         }
         return shapes;
     }

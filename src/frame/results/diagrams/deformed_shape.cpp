@@ -13,9 +13,8 @@ struct MovedNode {
     Point position;
     NodeDisplacement displacement;
 
-    MovedNode(const FrameModel& frame, int node, int row)
-        : position(position_of(frame.nodes[node])),
-          displacement(node_displacement_rows(frame.run, node)[row]) {}
+    MovedNode(const FrameModel& frame, const Numbered<NodeDisplacement>& displacements, int node)
+        : position(position_of(frame.nodes[node])), displacement(displacements[node]) {}
 
     Point carry(Point point, double scale) const {
         const double turn = cm_per_m * displacement.rotation;  // cm for each m of arm
@@ -27,10 +26,11 @@ struct MovedNode {
 
 }  // namespace
 
-DeformedMember deformed_member(const FrameModel& frame, const Member& member,
-                               const SolvedMember& solved, int row, double scale, int intervals) {
-    const MovedNode i(frame, member.node_i, row);
-    const MovedNode j(frame, member.node_j, row);
+DeformedMember deformed_member(const FrameModel& frame, const Numbered<NodeDisplacement>& moved,
+                               const Member& member, const SolvedMember& solved, int row,
+                               double scale, int intervals) {
+    const MovedNode i(frame, moved, member.node_i);
+    const MovedNode j(frame, moved, member.node_j);
 
     MemberEndForces ends = solved.rows[row];
     if (member.has_end_zones()) {  // the chord already carries its own share of their rotation
@@ -59,12 +59,13 @@ DeformedMember deformed_member(const FrameModel& frame, const Member& member,
     return shape;
 }
 
-Polyline deformed_panel(const FrameModel& frame, const Panel& panel, int row, double scale) {
+Polyline deformed_panel(const FrameModel& frame, const Numbered<NodeDisplacement>& moved,
+                        const Panel& panel, double scale) {
     // Both corners of a level move along x with the left one.
     const auto corner = [&](int node, int left_node) {
-        MovedNode moved(frame, node, row);
-        moved.displacement.x = MovedNode(frame, left_node, row).displacement.x;
-        return moved.moved(scale);
+        MovedNode corner_node(frame, moved, node);
+        corner_node.displacement.x = moved[left_node].x;
+        return corner_node.moved(scale);
     };
     const auto [is, id, js, jd] = panel.corners;
     return {corner(is, is), corner(js, js), corner(jd, js), corner(id, is), corner(is, is)};

@@ -36,11 +36,12 @@ public:
     void draw_deformed_shape(int row) {
         const FrameModel& frame = job_.frame;
         const double scale = margin() / (1.5 * frame.run.displacement_abs_max);
+        const auto moved = row_displacements(frame.run, row);
         for (const int number : frame.members.numbers()) {
             const SolvedMember& solved = job_.members[number];
             const int intervals = std::max(odd_interval_count(solved.length), 3);
             const DeformedMember shape =
-                deformed_member(frame, frame.members[number], solved, row, scale, intervals);
+                deformed_member(frame, moved, frame.members[number], solved, row, scale, intervals);
             for (int gap = 1; gap < intervals; gap += 2) {
                 pen_.move_to(shape.axis[gap]);
                 pen_.line_to(shape.axis[gap + 1]);
@@ -51,7 +52,7 @@ public:
             }
         }
         for (const Panel& panel : frame.panels) {
-            const Polyline outline = deformed_panel(frame, panel, row, scale);
+            const Polyline outline = deformed_panel(frame, moved, panel, scale);
             for (std::size_t side = 1; side < outline.size(); ++side) {
                 draw_dashed(outline[side - 1], outline[side]);
             }

@@ -17,6 +17,14 @@ Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int no
     return combine_base_conditions(base);
 }
 
+Numbered<NodeDisplacement> row_displacements(const RunProducts& run, int row) {
+    Numbered<NodeDisplacement> nodes;
+    for (const int node : run.equations.numbers()) {
+        nodes.push_back(node_displacement_rows(run, node)[row]);
+    }
+    return nodes;
+}
+
 void set_end_movements(MemberEndForces& forces, const RunProducts& run, const Member& member,
                        const MemberHeader& axis, int condition) {
     const auto i = node_displacement(run.equations[member.node_i], run.solution[condition]);

@@ -68,6 +68,21 @@ TEST_F(PrinterTest, AHardCopyIsPrintedAsLargeAsItIsAsked) {
     }
 }
 
+TEST_F(PrinterTest, APictureAsTallAsThePageLeavesTheLinesAroundItOnItsPage) {
+    // 254 mm come to 720 points and a last bit of a double: five lines above such a picture and
+    // one below fill the 66 lines of a page exactly.
+    machine.screen.set_graphics_mode(9);
+    machine.screen.canvas().box({0, 0}, {639, 349});
+    printer.send("PRN", repeated("sopra\r\n", 5));
+    printer.hard_copy("PRN", machine.screen, {200, 254});
+    printer.send("PRN", "sotto\r\n");
+    printer.finish_job();
+
+    const std::string text = folder.printed_text();
+    EXPECT_EQ(text.find('\f'), text.size() - 1) << text;
+    EXPECT_THAT(text, HasSubstr("sotto"));
+}
+
 TEST_F(PrinterTest, AnEscpBitImageIsAsLargeAsItIsAsked) {
     machine.screen.set_graphics_mode(12);
     const struct {

@@ -17,6 +17,9 @@ constexpr double left_margin = (PdfDocument::page_width - line_width) / 2;
 constexpr double top = (PdfDocument::page_height + text_height) / 2;
 constexpr double type_size = 10.5;
 constexpr double baseline = 9;  // below the top of a line
+/// Heights in millimetres come to points with a last bit to spare (254 mm to 720.0000000000001):
+/// a page is full only beyond this much, far below any dot that a printer makes.
+constexpr double height_to_spare = 1e-6;  // points
 
 enum ControlCode : char {
     emphasis_on = 14,
@@ -123,7 +126,7 @@ void Typesetter::feed_line() {
 }
 
 void Typesetter::make_room(double height) {
-    if (used_ + height > text_height) {
+    if (used_ + height > text_height + height_to_spare) {
         document_.end_page();
         used_ = 0;
     }

@@ -33,6 +33,9 @@ public:
     bool any() const { return count() > 0; }
 
 private:
+    /// Prints a message, and its detail if it has one, in the report, and beeps.
+    void show(const ErrorLine& message, const ErrorLine& detail);
+
     Machine& machine_;
     TextOutput& report_;
     ErrorLog log_;

@@ -198,14 +198,18 @@ std::vector<OutdatedFiles> ColumnFiles::all() const {
 std::vector<OutdatedFiles> assembly_reports(const CommonState& state) {
     std::vector<OutdatedFiles> reports;
     for (const std::string_view extension : {"SOL", "FON", "VER", "ARM"}) {
-        reports.push_back({state.report_folder, result_file_name("", state, extension), {}, true});
+        reports.push_back({.folder = state.report_folder,
+                           .pattern = result_file_name("", state, extension),
+                           .may_stay = true});
     }
     return reports;
 }
 
 std::vector<OutdatedFiles> voided_assembly_reports(const CommonState& state) {
     std::vector<OutdatedFiles> reports = assembly_reports(state);
-    reports.push_back({state.report_folder, result_file_name("", state, "ASS"), {}, true});
+    reports.push_back({.folder = state.report_folder,
+                       .pattern = result_file_name("", state, "ASS"),
+                       .may_stay = true});
     return reports;
 }
 

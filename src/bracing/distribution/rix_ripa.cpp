@@ -93,7 +93,9 @@ void DistributionRun::run() {
     auto voided = voided_assembly_reports(state_);
     if (report_.is_printer()) {
         // The paper has the new report; the older one on disk would pass for it.
-        voided.push_back({state_.report_folder, result_file_name("", state_, "RIP"), {}, true});
+        voided.push_back({.folder = state_.report_folder,
+                          .pattern = result_file_name("", state_, "RIP"),
+                          .may_stay = true});
     }
     for (const FamilyFiles& family : elements_.families) {
         for (const ElementFile& file : family.files) {

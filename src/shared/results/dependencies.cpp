@@ -36,14 +36,15 @@ namespace {
 /// picture, so one that stays is no failure.
 std::vector<OutdatedFiles> frame_reports(const Configuration& folders, std::string_view job_name,
                                          const std::vector<std::string>& kept) {
-    std::vector<OutdatedFiles> results{
-        {folders.report_folder, std::string(job_name) + ".*", kept, true}};
+    std::vector<OutdatedFiles> results{{.folder = folders.report_folder,
+                                        .pattern = std::string(job_name) + ".*",
+                                        .spared = kept,
+                                        .may_stay = true}};
     for (const std::string_view kind : frame_picture_kinds) {
-        results.push_back({folders.report_folder,
-                           picture_prefix(job_name) + std::string(kind) + ".*",
-                           {},
-                           true,
-                           true});
+        results.push_back({.folder = folders.report_folder,
+                           .pattern = picture_prefix(job_name) + std::string(kind) + ".*",
+                           .may_stay = true,
+                           .numbered_only = true});
     }
     return results;
 }
@@ -78,7 +79,8 @@ std::vector<OutdatedFiles> frame_run_results(const Configuration& folders,
     }
     std::vector<OutdatedFiles> results;
     for (const char* extension : {".DAT", ".DEF", ".SCH"}) {
-        results.push_back({folders.report_folder, name + extension, {}, true});
+        results.push_back(
+            {.folder = folders.report_folder, .pattern = name + extension, .may_stay = true});
     }
     return results;
 }
@@ -92,12 +94,14 @@ std::vector<OutdatedFiles> beam_job_results(const Configuration& folders,
 std::vector<OutdatedFiles> building_assembly(const Configuration& folders, std::string_view name) {
     const std::string base(name);
     std::vector<OutdatedFiles> assembly{
-        {folders.data_folder, base + ".*", {}, false, true},
+        {.folder = folders.data_folder, .pattern = base + ".*", .numbered_only = true},
         {folders.data_folder, base + ".EP"},
         {folders.data_folder, base + ".DP"},
     };
     for (const std::string_view extension : {".ASS", ".SOL", ".FON", ".VER", ".ARM"}) {
-        assembly.push_back({folders.report_folder, base + std::string(extension), {}, true});
+        assembly.push_back({.folder = folders.report_folder,
+                            .pattern = base + std::string(extension),
+                            .may_stay = true});
     }
     return assembly;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <random>
 #include <variant>
 
 #include "beam/envelopes/envelopes.hpp"
@@ -25,6 +26,21 @@ inline beam::Beam plain_beam(std::initializer_list<double> lengths, double g, do
 inline beam::BeamEnd cantilever_end(double length, double g, double q, double tip_force) {
     return {beam::EndRestraint::cantilever, tip_force, 0, {length, g, q, ribbed_section}};
 }
+
+/// Repeatable draws for beams made at random.
+class RandomDraws {
+public:
+    explicit RandomDraws(unsigned seed) : engine_(seed) {}
+
+    double uniform(double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(engine_);
+    }
+    /// One of 0 to `count` - 1.
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(engine_); }
+
+private:
+    std::mt19937 engine_;
+};
 
 inline beam::BeamAnalysis analysed(const beam::Beam& beam) {
     return std::get<beam::BeamAnalysis>(beam::compute_envelopes(beam));

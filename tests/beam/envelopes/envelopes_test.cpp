@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "beam/strips/strip_design.hpp"
@@ -322,39 +321,36 @@ TEST(Envelopes, TheSearchSolvesTheClosedForms) {
 }
 
 TEST(Envelopes, AreTheExtremesOfEveryPlacementOfTheLiveLoad) {
-    std::mt19937 random(12);
-    const auto uniform = [&](double from, double to) {
-        return std::uniform_real_distribution<double>(from, to)(random);
-    };
-    const auto pick = [&](int count) {
-        return std::uniform_int_distribution<int>(0, count - 1)(random);
-    };
+    testing::RandomDraws draw(12);
     for (int trial = 0; trial < 240; ++trial) {
         Beam beam = plain_beam({}, 0, 0);
-        const bool ribbed = pick(2) == 0;
-        for (int span = 0, count = 1 + pick(6); span < count; ++span) {
-            const double g = uniform(300, 1500);
-            const double q = pick(4) == 0   ? 0
-                             : pick(4) == 0 ? uniform(-0.9 * g, 0)
-                                            : uniform(0, 3 * g);
-            beam.spans.push_back({uniform(1.5, 7), g, q,
-                                  ribbed
-                                      ? ribbed_section
-                                      : SpanSection::rectangle(uniform(20, 40), uniform(25, 60))});
+        const bool ribbed = draw.pick(2) == 0;
+        for (int span = 0, count = 1 + draw.pick(6); span < count; ++span) {
+            const double g = draw.uniform(300, 1500);
+            const double q = draw.pick(4) == 0   ? 0
+                             : draw.pick(4) == 0 ? draw.uniform(-0.9 * g, 0)
+                                                 : draw.uniform(0, 3 * g);
+            beam.spans.push_back(
+                {draw.uniform(1.5, 7), g, q,
+                 ribbed ? ribbed_section
+                        : SpanSection::rectangle(draw.uniform(20, 40), draw.uniform(25, 60))});
         }
         for (const Side side : both_sides) {
             const double spring =
-                span_stiffness(beam.spans[1]) * std::array{0.0, 0.3, 6.0}[pick(3)];
-            switch (pick(4)) {
-                case 0: beam.ends[side] = {EndRestraint::simple_support, uniform(-800, 800)}; break;
+                span_stiffness(beam.spans[1]) * std::array{0.0, 0.3, 6.0}[draw.pick(3)];
+            switch (draw.pick(4)) {
+                case 0:
+                    beam.ends[side] = {EndRestraint::simple_support, draw.uniform(-800, 800)};
+                    break;
                 case 1: beam.ends[side] = {EndRestraint::fixed}; break;
                 case 2:
-                    beam.ends[side] = cantilever_end(uniform(0.8, 2.5), uniform(300, 1200),
-                                                     uniform(-200, 2000), uniform(-200, 800));
+                    beam.ends[side] =
+                        cantilever_end(draw.uniform(0.8, 2.5), draw.uniform(300, 1200),
+                                       draw.uniform(-200, 2000), draw.uniform(-200, 800));
                     beam.ends[side].end_spring = spring;
                     break;
                 default:
-                    beam.ends[side] = {EndRestraint::elastic, uniform(-800, 800), spring + 1};
+                    beam.ends[side] = {EndRestraint::elastic, draw.uniform(-800, 800), spring + 1};
                     break;
             }
         }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "beam/model/beam_file.hpp"
 #include "support/sample_beams.hpp"
@@ -136,37 +135,36 @@ std::optional<double> longest_reach_of_every_placement(const SpanLoadCases& case
 }
 
 TEST(StripLengths, AreTheLongestOverEveryPlacementOfTheLiveLoad) {
-    std::mt19937 random(19);
-    const auto uniform = [&](double from, double to) {
-        return std::uniform_real_distribution<double>(from, to)(random);
-    };
-    const auto pick = [&](int count) {
-        return std::uniform_int_distribution<int>(0, count - 1)(random);
-    };
+    testing::RandomDraws draw(19);
     int undetermined = 0;
     int compared = 0;
     for (int trial = 0; trial < 150; ++trial) {
         Beam beam = testing::plain_beam({}, 0, 0);
-        for (int span = 0, count = 1 + pick(7); span < count; ++span) {
-            const double g = uniform(200, 1200);
-            const double q = pick(5) == 0   ? 0
-                             : pick(6) == 0 ? uniform(-1.5 * g, 0)
-                                            : uniform(0, 3 * g);
-            beam.spans.push_back({pick(4) == 0 ? uniform(0.8, 2) : uniform(2, 8),
-                                  g,
-                                  q,
-                                  {uniform(8, 25), uniform(40, 120), 4, uniform(16, 40)}});
+        for (int span = 0, count = 1 + draw.pick(7); span < count; ++span) {
+            const double g = draw.uniform(200, 1200);
+            const double q = draw.pick(5) == 0   ? 0
+                             : draw.pick(6) == 0 ? draw.uniform(-1.5 * g, 0)
+                                                 : draw.uniform(0, 3 * g);
+            beam.spans.push_back(
+                {draw.pick(4) == 0 ? draw.uniform(0.8, 2) : draw.uniform(2, 8),
+                 g,
+                 q,
+                 {draw.uniform(8, 25), draw.uniform(40, 120), 4, draw.uniform(16, 40)}});
         }
         for (const Side side : both_sides) {
-            switch (pick(4)) {
-                case 0: beam.ends[side] = {EndRestraint::simple_support, uniform(-800, 800)}; break;
+            switch (draw.pick(4)) {
+                case 0:
+                    beam.ends[side] = {EndRestraint::simple_support, draw.uniform(-800, 800)};
+                    break;
                 case 1: beam.ends[side] = {EndRestraint::fixed}; break;
                 case 2:
                     beam.ends[side] =
-                        testing::cantilever_end(uniform(0.5, 2.5), uniform(200, 1200),
-                                                uniform(-200, 2000), uniform(-200, 800));
+                        testing::cantilever_end(draw.uniform(0.5, 2.5), draw.uniform(200, 1200),
+                                                draw.uniform(-200, 2000), draw.uniform(-200, 800));
                     break;
-                default: beam.ends[side] = {EndRestraint::elastic, uniform(-800, 800), 1e5}; break;
+                default:
+                    beam.ends[side] = {EndRestraint::elastic, draw.uniform(-800, 800), 1e5};
+                    break;
             }
         }
         const BeamModel model = testing::computed(beam);

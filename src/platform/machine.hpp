@@ -36,6 +36,8 @@ public:
 
     /// How many of `wanted` text rows the user could see at once.
     int fitting_rows(int wanted) const { return console_.fitting_rows(wanted); }
+    /// Whether the user sees the screen, or only its text.
+    bool shows_screen() const { return console_.shows_screen(); }
 
     /// Keeps the failure of a destructor, to be thrown at the next wait or at the program's end.
     void defer_failure(std::exception_ptr failure) { deferred_failure_ = std::move(failure); }

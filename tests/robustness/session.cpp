@@ -112,6 +112,7 @@ public:
     void beep() override {}
     void run_shell(Screen&) override {}
     int fitting_rows(int wanted) const override { return wanted; }
+    bool shows_screen() const override { return true; }
     Moment now() const override { return {2024, 3, 9, 10 * 3600}; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "shared/picture/drawing.hpp"
 #include "shared/picture/point_code.hpp"
 #include "shared/print/printing.hpp"
@@ -110,6 +112,46 @@ TEST_F(DialogTest, LabelsStayOnTheScreenAndStepsAreRecorded) {
     pen.line_to({639, -5});
     EXPECT_EQ(pack_point_code(pen.steps().back()), -9639000);
     EXPECT_EQ(unpack_point_code(-9639000), pen.steps().back());
+}
+
+TEST_F(DialogTest, APenForAPictureThatNobodySeesNotesTheSameStepsAndDrawsNothing) {
+    const auto draw = [](RecordingPen& pen) {
+        pen.canvas().set_window({0, 0}, {10, 10});
+        pen.set_recorded_colour(9);
+        pen.move_to({1, 1});
+        pen.line_to({9, 1});
+        pen.line_step(0, 5);
+        pen.canvas().move_to({2, 2});  // as a label does
+        pen.line_step(-4, 0);
+    };
+    Canvas canvas(640, 480);
+    RecordingPen seen(canvas);
+    draw(seen);
+    Canvas blank(640, 480);
+    RecordingPen unseen = RecordingPen::unseen(blank);
+    draw(unseen);
+    EXPECT_EQ(unseen.steps(), seen.steps());
+    EXPECT_EQ(unseen.steps().back(), (PenStep{{0, 383}, true, 9}));
+    EXPECT_EQ(blank.cursor_pixel(), canvas.cursor_pixel());
+    EXPECT_NE(canvas.at(300, 431), 0);
+    EXPECT_EQ(blank.pixels(), std::vector<std::uint8_t>(640 * 480, 0));
+}
+
+TEST(PointCode, IsWrittenAsTheNumberThatItPacksInto) {
+    for (const auto& [step, text] : {
+             std::pair{PenStep{{639, 479}, true, 9}, "-9639479"},
+             {PenStep{{0, 0}, false, 8}, "8000000"},
+             {PenStep{{-3, 1200}, true, 1}, "-1000999"},  // held to the pixels a code can hold
+             {PenStep{{7, 40}, false, 15}, "15007040"},
+             {PenStep{{0, 0}, true, 0}, "0"},  // a scheme's steps have no colour
+             {PenStep{{0, 5}, true, 0}, "-5"},
+             {PenStep{{12, 5}, false, 0}, "12005"},
+         }) {
+        std::array<char, longest_point_code> written{};
+        const char* const end = write_point_code(written.data(), step);
+        EXPECT_EQ(std::string_view(written.data(), end), text);
+        EXPECT_EQ(std::to_string(pack_point_code(step)), text);
+    }
 }
 
 }  // namespace

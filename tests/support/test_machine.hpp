@@ -31,6 +31,7 @@ public:
     int beeps = 0;
     int shells = 0;
     int terminal_rows = 100;
+    bool sees_screen = true;  // false: the user is a pipe
     double seconds_waited = 0;
 
     void type(std::string_view typed) { decoder_.feed(typed); }
@@ -42,6 +43,7 @@ public:
     void beep() override { ++beeps; }
     void run_shell(Screen&) override { ++shells; }
     int fitting_rows(int wanted) const override { return std::min(wanted, terminal_rows); }
+    bool shows_screen() const override { return sees_screen; }
     Moment now() const override { return time; }
 
 private:

@@ -24,13 +24,13 @@ DrawingColours read_beam_colours(const Files& files, const CommonState& state) {
 }
 
 void write_picture_file(const Files& files, std::string_view path, const EnvelopePicture& picture) {
-    RecordWriter file;
-    write_recorded_screen(file, picture.screen);
-    file.record(picture.title);
-    file.record(picture.caption);
-    write_point_list(file, picture.steps);
-    write_drawn_paper(file, picture.screen.paper);
-    files.write_result(path, file.bytes());
+    RecordWriter heading;
+    write_recorded_screen(heading, picture.screen);
+    heading.record(picture.title);
+    heading.record(picture.caption);
+    RecordWriter paper;
+    write_drawn_paper(paper, picture.screen.paper);
+    files.write_result(path, heading.bytes() + point_list_records(picture.steps) + paper.bytes());
 }
 
 EnvelopePicture read_picture_file(const Files& files, std::string_view path) {
@@ -44,10 +44,9 @@ EnvelopePicture read_picture_file(const Files& files, std::string_view path) {
 }
 
 void write_scheme_file(const Files& files, std::string_view path, const BeamScheme& scheme) {
-    RecordWriter file;
-    write_recorded_screen(file, scheme.screen);
-    write_point_list(file, scheme.steps);
-    files.write_result(path, file.bytes());
+    RecordWriter heading;
+    write_recorded_screen(heading, scheme.screen);
+    files.write_result(path, heading.bytes() + point_list_records(scheme.steps));
 }
 
 BeamScheme read_scheme_file(const Files& files, std::string_view path) {

@@ -21,11 +21,11 @@ std::string picture_path(const CommonState& state, PictureKind kind, int number)
 }
 
 void write_frame_picture(const Files& files, std::string_view path, const FramePicture& picture) {
-    RecordWriter file;
-    file.record(picture.screen.screen_mode, picture.screen.text_rows, picture.title);
-    write_point_list(file, picture.steps);
-    write_drawn_paper(file, picture.screen.paper);
-    files.write_result(path, file.bytes());
+    RecordWriter heading;
+    heading.record(picture.screen.screen_mode, picture.screen.text_rows, picture.title);
+    RecordWriter paper;
+    write_drawn_paper(paper, picture.screen.paper);
+    files.write_result(path, heading.bytes() + point_list_records(picture.steps) + paper.bytes());
 }
 
 FramePicture read_frame_picture(const Files& files, std::string_view path) {
@@ -49,17 +49,17 @@ PictureLabel unpack_label_code(int code) {
 
 void write_beam_line_picture(const Files& files, std::string_view path,
                              const BeamLinePicture& picture) {
-    RecordWriter file;
-    write_recorded_screen(file, picture.screen);
-    file.record(picture.title);
-    file.record(picture.caption);
-    write_point_list(file, picture.steps);
-    file.record(picture.labels.size());
+    RecordWriter heading;
+    write_recorded_screen(heading, picture.screen);
+    heading.record(picture.title);
+    heading.record(picture.caption);
+    RecordWriter labels;
+    labels.record(picture.labels.size());
     for (const PictureLabel label : picture.labels) {
-        file.record(pack_label_code(label));
+        labels.record(pack_label_code(label));
     }
-    write_drawn_paper(file, picture.screen.paper);
-    files.write_result(path, file.bytes());
+    write_drawn_paper(labels, picture.screen.paper);
+    files.write_result(path, heading.bytes() + point_list_records(picture.steps) + labels.bytes());
 }
 
 BeamLinePicture read_beam_line_picture(const Files& files, std::string_view path) {

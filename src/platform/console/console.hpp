@@ -22,6 +22,8 @@ public:
     virtual void run_shell(Screen& screen) = 0;
     /// How many of `wanted` text rows the user could see at once.
     virtual int fitting_rows(int wanted) const = 0;
+    /// Whether the user sees the screen: on a pipe only its text goes on, as a transcript.
+    virtual bool shows_screen() const = 0;
 };
 
 }  // namespace tirn

@@ -31,6 +31,7 @@ public:
     void beep() override;
     void run_shell(Screen& screen) override;
     int fitting_rows(int wanted) const override;
+    bool shows_screen() const override { return has_display(); }
 
     auto fields() { return std::tie(terminal_, display_, keys_, answers_due_); }
 

@@ -11,19 +11,8 @@ namespace {
 
 constexpr Colour background = 0;
 
-/// Far enough to be off any screen, near enough for sums and products of pixels to be exact.
-constexpr double far_away = 1e6;
-
 /// Strokes that wait for the pixels; beyond them, they are drawn, so that their memory stays small.
 constexpr std::size_t most_waiting_strokes = 1 << 16;
-
-int nearest_pixel(double position) {
-    if (std::isnan(position)) {
-        return static_cast<int>(far_away);
-    }
-    const double shifted = std::clamp(position, -far_away, far_away) + far_away + 0.5;
-    return static_cast<int>(shifted) - static_cast<int>(far_away);
-}
 
 /// The part of a line that lies on the screen, as fractions of its length.
 struct VisiblePart {
@@ -66,16 +55,6 @@ void Canvas::set_window(Point lower_left, Point upper_right) {
                       -(height_ - 1) / (upper_right.y - lower_left.y)};
     mapping_ = {{-scale.x * lower_left.x, -scale.y * upper_right.y}, scale};
     place_cursor(cursor_);
-}
-
-void Canvas::place_cursor(Point point) {
-    cursor_ = point;
-    cursor_pixel_ = pixel_of(point);
-}
-
-Pixel Canvas::pixel_of(Point point) const {
-    return {nearest_pixel(mapping_.origin.x + mapping_.scale.x * point.x),
-            nearest_pixel(mapping_.origin.y + mapping_.scale.y * point.y)};
 }
 
 void Canvas::move_to(Point point) {

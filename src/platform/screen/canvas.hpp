@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -44,11 +46,19 @@ public:
 
     /// From now on points are in this window, y upward; until then they are pixels.
     void set_window(Point lower_left, Point upper_right);
-    Pixel pixel_of(Point point) const;
+    Pixel pixel_of(Point point) const {
+        return {nearest_pixel(mapping_.origin.x + mapping_.scale.x * point.x),
+                nearest_pixel(mapping_.origin.y + mapping_.scale.y * point.y)};
+    }
 
     /// The graphics cursor: the last point drawn or moved to.
     Point cursor() const { return cursor_; }
     Pixel cursor_pixel() const { return cursor_pixel_; }
+    /// Moves the cursor and leaves every pixel as it is.
+    void place_cursor(Point point) {
+        cursor_ = point;
+        cursor_pixel_ = pixel_of(point);
+    }
 
     /// Moves the cursor, and leaves the pixel under it in the background colour.
     void move_to(Point point);
@@ -89,11 +99,21 @@ private:
         bool clears_box = false;
     };
 
+    /// Far enough to be off any screen, near enough for sums and products of pixels to be exact.
+    static constexpr double far_away = 1e6;
+
+    static int nearest_pixel(double position) {
+        if (std::isnan(position)) {
+            return static_cast<int>(far_away);
+        }
+        const double shifted = std::clamp(position, -far_away, far_away) + far_away + 0.5;
+        return static_cast<int>(shifted) - static_cast<int>(far_away);
+    }
+
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
     void add_stroke(const Stroke& stroke);
     void set(int x, int y, Colour colour);
-    void place_cursor(Point point);
     void draw_line(Pixel from, Pixel to);
     void erase(Pixel top_left, int width, int height);
     void scroll_up(int top, int bottom, int distance);

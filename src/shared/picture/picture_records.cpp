@@ -1,6 +1,7 @@
 #include "shared/picture/picture_records.hpp"
 
 #include <limits>
+#include <string>
 
 #include "platform/screen/screen.hpp"
 
@@ -51,11 +52,17 @@ int read_code_count(RecordReader& file) {
     return file.integer(Range{0, largest_code});
 }
 
-void write_point_list(RecordWriter& file, std::span<const PenStep> steps) {
-    file.record(steps.size());
+std::string point_list_records(std::span<const PenStep> steps) {
+    std::string records = std::to_string(steps.size()) + '\n';
+    const std::size_t start = records.size();
+    records.resize(start + steps.size() * (longest_point_code + 1));
+    char* end = records.data() + start;
     for (const PenStep step : steps) {
-        file.record(pack_point_code(step));
+        end = write_point_code(end, step);
+        *end++ = '\n';
     }
+    records.resize(static_cast<std::size_t>(end - records.data()));
+    return records;
 }
 
 std::vector<PenStep> read_point_list(RecordReader& file, Range colours) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/printer/bitmap.hpp"
@@ -56,8 +57,9 @@ std::optional<DrawnPaper> read_drawn_paper(RecordReader& file);
 /// The count of the codes that follow.
 int read_code_count(RecordReader& file);
 
-/// The count, then a code to a line. The reader refuses a colour part outside `colours`.
-void write_point_list(RecordWriter& file, std::span<const PenStep> steps);
+/// The count, then a code to a line: whole records, to stand between those of `RecordWriter`s. The
+/// reader refuses a colour part outside `colours`.
+std::string point_list_records(std::span<const PenStep> steps);
 std::vector<PenStep> read_point_list(RecordReader& file, Range colours);
 
 }  // namespace tirn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "platform/screen/canvas.hpp"
@@ -15,21 +17,47 @@ struct PenStep {
     friend bool operator==(PenStep, PenStep) = default;
 };
 
+/// The pixel that a code can hold: each coordinate held to 0..999.
+inline Pixel storable_pixel(Pixel pixel) {
+    return {std::clamp(pixel.x, 0, 999), std::clamp(pixel.y, 0, 999)};
+}
+
 /// colour * 1000000 + x * 1000 + y, negative for a line; x and y are held to 0..999.
 int pack_point_code(PenStep step);
 PenStep unpack_point_code(int code);
+
+/// The longest decimal text of a code.
+inline constexpr std::size_t longest_point_code = 11;
+/// Writes the decimal text of the step's code at `out`, and gives its end.
+char* write_point_code(char* out, PenStep step);
 
 /// Draws on a canvas and notes each step, so that the picture can be stored and played again.
 class RecordingPen {
 public:
     explicit RecordingPen(Canvas& canvas) : canvas_(canvas) {}
 
+    /// A pen for a picture that nobody will look at: it notes the same steps, in the canvas's
+    /// window and from its cursor, and leaves the pixels alone.
+    static RecordingPen unseen(Canvas& canvas) {
+        RecordingPen pen(canvas);
+        pen.draws_ = false;
+        return pen;
+    }
+
     /// The colour part of the steps to come; the colour on the screen is the caller's business.
     void set_recorded_colour(int colour) { colour_ = colour; }
 
-    void move_to(Point point);
-    void line_to(Point point);
-    void line_step(double dx, double dy);
+    void move_to(Point point) {
+        draws_ ? canvas_.move_to(point) : canvas_.place_cursor(point);
+        record_point(false);
+    }
+    void line_to(Point point) {
+        draws_ ? canvas_.line_to(point) : canvas_.place_cursor(point);
+        record_point(true);
+    }
+    void line_step(double dx, double dy) {
+        line_to({canvas_.cursor().x + dx, canvas_.cursor().y + dy});
+    }
 
     Canvas& canvas() { return canvas_; }
     const std::vector<PenStep>& steps() const { return steps_; }
@@ -37,9 +65,12 @@ public:
     std::vector<PenStep> take_steps();
 
 private:
-    void record_point(bool draws);
+    void record_point(bool draws) {
+        steps_.push_back({storable_pixel(canvas_.cursor_pixel()), draws, colour_});
+    }
 
     Canvas& canvas_;
+    bool draws_ = true;
     int colour_ = 0;
     std::vector<PenStep> steps_;
 };

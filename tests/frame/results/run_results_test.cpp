@@ -26,25 +26,27 @@ using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-/// Job 1 calculated with every design and every drawing.
+/// Calculates job 1 with every design and every drawing.
+void run_job(TestMachine& test, ChainState& state, FrameModel& frame, FrameBuilder builder) {
+    CalcOptions& options = builder.frame.calc_options;
+    options.design_beams = options.design_columns = options.deformed_shapes = true;
+    options.moment_diagrams = options.member_moment_diagrams = true;
+    options.shear_diagrams = options.member_shear_diagrams = true;
+    builder.store(test.folder, 1);
+    state.current_job = state.last_job = 1;
+    state.run_mode = RunMode::print_and_calculate;
+    const std::map<Program, decltype(&tirnstam)> steps{
+        {Program::tirnstam, tirnstam}, {Program::tirnsyst, tirnsyst},
+        {Program::tirnstre, tirnstre}, {Program::tirntrav, tirntrav},
+        {Program::tirnpila, tirnpila}, {Program::tirndraw, tirndraw}};
+    for (Program next = Program::tirnstam; next != Program::tirnupda;) {
+        next = steps.at(next)(test.machine, state, frame);
+    }
+}
+
 class RunResults : public ::testing::Test {
 protected:
-    void run(FrameBuilder builder) {
-        CalcOptions& options = builder.frame.calc_options;
-        options.design_beams = options.design_columns = options.deformed_shapes = true;
-        options.moment_diagrams = options.member_moment_diagrams = true;
-        options.shear_diagrams = options.member_shear_diagrams = true;
-        builder.store(test.folder, 1);
-        state.current_job = state.last_job = 1;
-        state.run_mode = RunMode::print_and_calculate;
-        const std::map<Program, decltype(&tirnstam)> steps{
-            {Program::tirnstam, tirnstam}, {Program::tirnsyst, tirnsyst},
-            {Program::tirnstre, tirnstre}, {Program::tirntrav, tirntrav},
-            {Program::tirnpila, tirnpila}, {Program::tirndraw, tirndraw}};
-        for (Program next = Program::tirnstam; next != Program::tirnupda;) {
-            next = steps.at(next)(test.machine, state, frame);
-        }
-    }
+    void run(FrameBuilder builder) { run_job(test, state, frame, std::move(builder)); }
 
     std::string report() const { return test.folder.read("relazioni/TIRN0001.CAL"); }
 
@@ -467,6 +469,34 @@ TEST_F(RunResults, EachRowIsStoredAndCountedButNotTheEnvelope) {
     EXPECT_FALSE(test.folder.has("relazioni/T0001DMG.4"));
     EXPECT_THAT(test.transcript(), HasSubstr("Diagramma del taglio : inviluppo"));
     EXPECT_THAT(report(), HasSubstr("sez. nodi js = 15 - jd = 16 : Af=Af'="));
+}
+
+TEST_F(RunResults, APictureThatNobodySeesIsStoredAndTranscribedAsOneOnTheScreen) {
+    TestMachine pipe;  // its steps are only noted, and its outline is not drawn
+    pipe.user.sees_screen = false;
+    ChainState pipe_state = pipe.frame_state();
+    FrameModel pipe_frame;
+    run_job(pipe, pipe_state, pipe_frame, mixed_frame());
+    run(mixed_frame());
+
+    const PictureCounts counts =
+        read_scheme_file(test.machine.files, scheme_file_path(state)).picture_counts.value();
+    ASSERT_EQ(counts, (PictureCounts{3, 3, 3, 4, 4}));
+    const std::map<PictureKind, int> stored{
+        {PictureKind::frame_moment, counts.moments},
+        {PictureKind::frame_shear, counts.shears},
+        {PictureKind::deformed_shape, counts.deformed_shapes},
+        {PictureKind::beam_line_moment, counts.beam_line_moments},
+        {PictureKind::beam_line_shear, counts.beam_line_shears}};
+    for (const auto& [kind, count] : stored) {
+        for (const int number : Range{1, count}) {
+            const std::string path = picture_path(state, kind, number);
+            SCOPED_TRACE(path);
+            EXPECT_EQ(pipe.machine.files.read(path), test.machine.files.read(path));
+        }
+    }
+    EXPECT_EQ(pipe.transcript(), test.transcript());
+    EXPECT_THAT(test.transcript(), HasSubstr(" 16"));  // the node numbers of the outline
 }
 
 TEST_F(RunResults, PicturesRoutedToThePrinterAreAllPrintedAndNoneIsStored) {

@@ -75,7 +75,7 @@ public:
           screen_(job.machine.screen),
           kind_(kind),
           scales_(scales),
-          pen_(set_graphics_screen(screen_, job.state)) {}
+          pen_(job.start_picture()) {}
 
     BeamLinePicture draw(Range members) {
         picture_.screen = RecordedScreen::of(job_.state.graphics());

@@ -19,6 +19,11 @@ void store_or_print(const DrawingJob& job, PictureKind kind, int number, const P
 
 }  // namespace
 
+RecordingPen DrawingJob::start_picture() const {
+    Canvas& canvas = set_graphics_screen(machine.screen, state);
+    return shown ? RecordingPen(canvas) : RecordingPen::unseen(canvas);
+}
+
 void DrawingJob::end_picture(PictureKind kind, int number, const FramePicture& picture) const {
     store_or_print(*this, kind, number, picture, write_frame_picture);
 }

@@ -15,6 +15,13 @@ struct DrawingJob {
     const FrameModel& frame;
     DrawingColours colours;
     Numbered<SolvedMember> members;
+    /// Whether anybody will look at the pictures, on the screen or on paper. A picture that is
+    /// only stored needs no pixels.
+    bool shown = true;
+
+    /// Switches to a clear graphics screen and gives the pen of a new picture, which draws its
+    /// steps on the screen when the picture is shown and only notes them when it is not.
+    RecordingPen start_picture() const;
 
     /// The pictures on the screen go to their files, or to the printer, as the routing says.
     void end_picture(PictureKind kind, int number, const FramePicture& picture) const;

@@ -16,8 +16,7 @@ namespace {
 /// A new picture: the outline of the frame, and a pen that records only what is drawn over it.
 class FrameSheet {
 public:
-    explicit FrameSheet(const DrawingJob& job)
-        : job_(job), pen_(set_graphics_screen(job.machine.screen, job.state)) {
+    explicit FrameSheet(const DrawingJob& job) : job_(job), pen_(job.start_picture()) {
         draw_outline();
         job.machine.screen.set_colour(job.colours.text());
         pen_.take_steps();
@@ -33,10 +32,10 @@ public:
         }
     }
 
-    void draw_deformed_shape(int row) {
+    /// `moved`: where the nodes go in the row.
+    void draw_deformed_shape(const Numbered<NodeDisplacement>& moved, int row) {
         const FrameModel& frame = job_.frame;
         const double scale = margin() / (1.5 * frame.run.displacement_abs_max);
-        const auto moved = row_displacements(frame.run, row);
         for (const int number : frame.members.numbers()) {
             const SolvedMember& solved = job_.members[number];
             const int intervals = std::max(odd_interval_count(solved.length), 3);
@@ -88,12 +87,19 @@ private:
         return count % 2 == 0 ? count + 1 : count;
     }
 
+    /// Not recorded: a picture that nobody sees needs only the node numbers, for its text.
     void draw_outline() {
         Screen& screen = job_.machine.screen;
         set_scheme_window(pen_.canvas(), window());
         screen.set_colour(job_.colours.outline());
-        if (job_.frame.node_count() <= max_uncrowded_nodes) {
+        const bool uncrowded = job_.frame.node_count() <= max_uncrowded_nodes;
+        if (uncrowded) {
             draw_node_labels(screen, job_.state.graphics(), job_.frame, window());
+        }
+        if (!job_.shown) {
+            return;
+        }
+        if (uncrowded) {
             draw_restraints(pen_, job_.frame, window());
         }
         draw_members(pen_, job_.frame);
@@ -141,6 +147,15 @@ std::string title_for_row(const Frame& frame, const std::string& subject, int ro
                : subject + " : condizione di carico n." + number_text(row);
 }
 
+/// Where the nodes go in one row, from where each goes in every row.
+Numbered<NodeDisplacement> row_of(const Numbered<Numbered<NodeDisplacement>>& nodes, int row) {
+    Numbered<NodeDisplacement> moved;
+    for (const Numbered<NodeDisplacement>& rows : nodes) {
+        moved.push_back(rows[row]);
+    }
+    return moved;
+}
+
 void show_envelope(const DrawingJob& job, DiagramKind kind) {
     FrameSheet sheet(job);
     for (const int row : Range{1, combination_row_count(job.frame.load_condition_count)}) {
@@ -174,11 +189,16 @@ int draw_frame_diagrams(const DrawingJob& job, DiagramKind kind) {
 }
 
 int draw_deformed_shapes(const DrawingJob& job) {
+    const RunProducts& run = job.frame.run;
+    Numbered<Numbered<NodeDisplacement>> nodes;  // each by combination row
+    for (const int node : run.equations.numbers()) {
+        nodes.push_back(node_displacement_rows(run, node));
+    }
     int count = 0;
     for (const int row : rows_to_draw(job.frame, job.state.print_options.all_diagrams)) {
         FrameSheet sheet(job);
-        if (job.frame.run.displacement_abs_max != 0) {
-            sheet.draw_deformed_shape(row);
+        if (run.displacement_abs_max != 0) {
+            sheet.draw_deformed_shape(row_of(nodes, row), row);
         }
         job.end_picture(PictureKind::deformed_shape, ++count,
                         sheet.finish(title_for_row(job.frame, "Deformata elastica", row)));

@@ -48,6 +48,7 @@ DeformedMember deformed_member(const FrameModel& frame, const Numbered<NodeDispl
     const double stretch = span.fn_axial_displacement(solved.length);
 
     DeformedMember shape{i.moved(scale), j.moved(scale), {}};
+    shape.axis.reserve(static_cast<std::size_t>(intervals) + 1);
     for (const int station : Range{0, intervals}) {
         const double share = static_cast<double>(station) / intervals;
         const double x = share * solved.length;

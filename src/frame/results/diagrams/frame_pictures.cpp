@@ -156,10 +156,13 @@ Numbered<NodeDisplacement> row_of(const Numbered<Numbered<NodeDisplacement>>& no
     return moved;
 }
 
+/// Never stored: where nobody sees it, only its title is written.
 void show_envelope(const DrawingJob& job, DiagramKind kind) {
     FrameSheet sheet(job);
-    for (const int row : Range{1, combination_row_count(job.frame.load_condition_count)}) {
-        sheet.draw_diagram(kind, row);
+    if (job.shown) {
+        for (const int row : Range{1, combination_row_count(job.frame.load_condition_count)}) {
+            sheet.draw_diagram(kind, row);
+        }
     }
     sheet.finish(diagram_title(kind) + " : inviluppo");
     end_graphics_page(job.machine, job.state);

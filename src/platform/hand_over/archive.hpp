@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -147,6 +148,7 @@ public:
     void expect_flag(unsigned char) {}
     template <class Count>
     void expect_elements(Count, std::size_t) {}
+    void reserve(std::size_t size) { bytes_.reserve(size); }
     std::string take() { return std::move(bytes_); }
 
 private:
@@ -178,6 +180,8 @@ public:
         }
     }
     bool at_end() const { return rest_.empty(); }
+    /// The bytes not yet unpacked.
+    std::string_view rest() const { return rest_; }
 
 private:
     [[noreturn]] static void fail() {
@@ -189,13 +193,38 @@ private:
 
 namespace archive_detail {
 
-/// FNV-1a, 64 bits: cheap, and any change of a byte shows.
+/// 64 bits that change with any one byte. The bytes go eight at a time into four lanes, so that
+/// four products are under way at once; the bytes beyond the last 32 go in one by one. Each step is
+/// one-to-one in what it takes in (an odd factor, a rotation, an exclusive or), so that a changed
+/// byte cannot be lost on the way.
 inline std::uint64_t fingerprint(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes) {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    // Odd factors: a product with one of them is one-to-one.
+    constexpr std::uint64_t factor = 0x9e3779b97f4a7c15;
+    constexpr std::uint64_t word_factor = 0xc2b2ae3d27d4eb4f;
+    constexpr std::uint64_t byte_factor = 0x100000001b3;
+    constexpr std::size_t word = sizeof(std::uint64_t);
+
+    const auto take_word = [&](std::uint64_t& lane, std::size_t at) {
+        std::uint64_t taken = 0;
+        std::memcpy(&taken, bytes.data() + at, word);
+        lane = std::rotl(lane + taken * word_factor, 31) * factor;
+    };
+    std::uint64_t lanes[] = {1, 2, 3, 4};
+    std::size_t at = 0;
+    for (; bytes.size() - at >= sizeof lanes; at += sizeof lanes) {
+        take_word(lanes[0], at);
+        take_word(lanes[1], at + word);
+        take_word(lanes[2], at + 2 * word);
+        take_word(lanes[3], at + 3 * word);
     }
-    return hash;
+    std::uint64_t mark = bytes.size();
+    for (const std::uint64_t lane : lanes) {
+        mark = std::rotl(mark ^ lane, 27) * factor;
+    }
+    for (; at < bytes.size(); ++at) {
+        mark = (mark ^ static_cast<unsigned char>(bytes[at])) * byte_factor;
+    }
+    return mark;
 }
 
 }  // namespace archive_detail

@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "platform/descriptor.hpp"
-#include "platform/hand_over/archive.hpp"
 
 namespace tirn {
 namespace {
@@ -32,26 +31,28 @@ int inherited_descriptor() {
 
 Process::Process() : memory_(inherited_descriptor()), machine_(console_, clock_, Files()) {}
 
-std::string Process::start() {
-    std::string cargo;
-    if (was_handed_over()) {
-        const auto bytes = memory_.read();
-        Unpacker unpack(unsealed(bytes));
-        unpack(console_, machine_.screen, machine_.printer, cargo);
-        console_.resume();
-    } else {
+std::string_view Process::start() {
+    if (!was_handed_over()) {
         console_.open(machine_.screen);
+        return {};
     }
-    return cargo;
+    handed_over_ = memory_.read();
+    Unpacker unpack(unsealed(handed_over_));
+    unpack(console_, machine_.screen, machine_.printer);
+    console_.resume();
+    return unpack.rest();
 }
 
-void Process::hand_over(std::string_view path, std::string cargo) {
+void Process::hand_over(std::string_view path, const std::function<void(Packer&)>& pack_cargo) {
     const auto executable = machine_.files.native_path(path);
     machine_.printer.spool();
     console_.suspend(machine_.screen);
 
+    // The cargo follows the machine to the end, and takes about as much room as it did here.
     Packer pack;
-    pack(console_, machine_.screen, machine_.printer, cargo);
+    pack.reserve(handed_over_.size());
+    pack(console_, machine_.screen, machine_.printer);
+    pack_cargo(pack);
     memory_.assign(sealed(pack.take()));
     ::setenv(chain_variable, (process_mark() + std::to_string(memory_.descriptor())).c_str(), 1);
     ::execl(executable.c_str(), executable.c_str(), nullptr);

@@ -14,7 +14,7 @@ struct Ending {
 };
 
 void run_and_hand_over(Process& process, const ChainLink& link) {
-    const auto cargo = process.start();
+    const std::string_view cargo = process.start();
     if (link.take_over) {
         Unpacker unpack(cargo);
         link.take_over(unpack);
@@ -22,9 +22,7 @@ void run_and_hand_over(Process& process, const ChainLink& link) {
     const Program successor = link.run(process.machine());
     process.machine().throw_deferred_failure();
     if (successor != Program::none) {
-        Packer pack;
-        link.pass_on(pack);
-        process.hand_over(link.state.program_folder + program_name(successor), pack.take());
+        process.hand_over(link.state.program_folder + program_name(successor), link.pass_on);
     }
 }
 

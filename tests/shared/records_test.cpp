@@ -46,6 +46,31 @@ TEST(Records, WhatIsWrittenReadsBack) {
     }
 }
 
+TEST(Records, ALongFileIsWrittenWhole) {
+    const WorkFolder folder;
+    RecordWriter writer;
+    writer.record(1);
+    EXPECT_EQ(writer.bytes(), "1\n");  // taken before the file is finished
+    constexpr int count = 5000;
+    for (int line = 0; line < count; ++line) {
+        writer.record(-line * 100003, line + 0.25, "riga");
+    }
+    writer.record();
+    folder.files().write("LONG", writer.bytes());
+
+    RecordReader reader(folder.files(), "LONG", Layout::line_by_line);
+    EXPECT_EQ(reader.integer(), 1);
+    reader.end_record();
+    for (int line = 0; line < count; ++line) {
+        ASSERT_EQ(reader.integer(), -line * 100003);
+        ASSERT_EQ(reader.real(), line + 0.25);
+        ASSERT_EQ(reader.text(), "riga");
+        reader.end_record();
+    }
+    EXPECT_TRUE(writer.bytes().ends_with(",4999.25,\"riga\"\n\n"));
+    reader.end_file();
+}
+
 TEST(Records, ADamagedItemNamesFileAndLine) {
     const WorkFolder folder;
     for (const std::string item : {"x", "1.5", "11", "nan", "\"3\"", ",3"}) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/error.hpp"
 #include "shared/text/numbers.hpp"
@@ -109,6 +112,57 @@ TEST(Numbers, RoundedUpNeverFallBelowTheValue) {
     EXPECT_EQ(fill_template("##.##", rounded_up(0.1 + 0.2, 2)), " 0.30");
     EXPECT_EQ(rounded_up(0, 2), 0);
     EXPECT_EQ(rounded_up(12.0001, 0), 13);
+}
+
+std::string exact_text(double value) {
+    std::string text;
+    append_exact(text, value);
+    return text;
+}
+
+TEST(Numbers, ForFilesAreTheShortestThatReadBack) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {-7, "-7"},
+        {2147483647, "2147483647"},
+        {-2147483647, "-2147483647"},
+        {2147483648.0, "2147483648"},  // beyond 32 bits: no longer written as an integer
+        {0.5, "0.5"},
+        {-1335937.5, "-1335937.5"},
+        {1e15 + 0.5, "1000000000000000.5"},
+        {1e20, "1E+20"},
+        {-2.6850383618902654e-05, "-2.6850383618902654E-05"},
+        {1e-300, "1E-300"},
+        {-2.2250738585072014e-308, "-2.2250738585072014E-308"},  // the longest of all
+        {5e-324, "5E-324"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(exact_text(value), text);
+        EXPECT_LE(exact_text(value).size(), exact_text_room);
+    }
+    EXPECT_THROW(exact_text(std::numeric_limits<double>::infinity()), Error);
+}
+
+TEST(Numbers, WholeNumbersHaveAllTheirDigits) {
+    std::vector<std::int64_t> values = {0, INT32_MAX, INT32_MIN};
+    for (std::int64_t power = 1; power <= INT32_MAX; power *= 10) {
+        for (const std::int64_t near : {power - 1, power, power + 1, 2 * power, 9 * power}) {
+            values.push_back(near);
+            values.push_back(-near);
+        }
+    }
+    for (const std::int64_t value : values) {
+        if (value < INT32_MIN || value > INT32_MAX) {
+            continue;
+        }
+        char text[integer_text_room + 1] = {};
+        const char* const end = write_integer(text, static_cast<std::int32_t>(value));
+        EXPECT_EQ(std::string(text, static_cast<std::size_t>(end - text)), std::to_string(value));
+    }
 }
 
 TEST(Numbers, AreTakenWholeOrNotAtAll) {

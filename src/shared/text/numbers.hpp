@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +17,18 @@ std::string number_text(double value);
 /// A number printed without a template: `number_text` and a blank.
 std::string free_form(double value);
 
-/// Appends the shortest text that reads back as the same value.
+/// Writes `value` at `text` in decimal digits, after a minus sign when it is negative, and gives
+/// the end: at most `integer_text_room` characters.
+char* write_integer(char* text, std::int32_t value);
+constexpr std::size_t integer_text_room = 11;  // "-2147483648"
+
+/// Writes at `text` the shortest text that reads back as the same value, and gives the end: at most
+/// `exact_text_room` characters. A whole number stands without a point, as `write_integer` writes
+/// it; an exponent is a capital E.
+char* write_exact(char* text, double value);
+constexpr std::size_t exact_text_room = 24;  // "-2.2250738585072014E-308"
+
+/// Appends the text of `write_exact`.
 void append_exact(std::string& text, double value);
 
 /// The value of a text that is wholly one finite number ("+3", ".5", "1D+20"), blanks aside.

@@ -1,7 +1,6 @@
 #include "shared/text/records.hpp"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,13 +26,11 @@ RecordReader::RecordReader(const Files& files, std::string_view path, Layout lay
 
 template <class Test>
 std::string_view RecordReader::take_while(Test passes) {
-    const auto rest = std::string_view(bytes_).substr(position_);
-    std::size_t length = 0;
-    while (length < rest.size() && passes(rest[length])) {
-        ++length;
+    const std::size_t start = position_;
+    while (position_ < bytes_.size() && passes(bytes_[position_])) {
+        ++position_;
     }
-    position_ += length;
-    return rest.substr(0, length);
+    return std::string_view(bytes_.data() + start, position_ - start);
 }
 
 bool RecordReader::take(char byte) {
@@ -43,6 +40,12 @@ bool RecordReader::take(char byte) {
 }
 
 void RecordReader::start_item() {
+    // Most items stand right where the last one ended.
+    if (position_ < bytes_.size() && !is_space(bytes_[position_])) {
+        item_start_ = position_;
+        in_record_ = true;
+        return;
+    }
     take_while(is_blank);
     if (layout_ == Layout::line_by_line && in_record_ &&
         (at_end() || is_line_end(bytes_[position_]))) {
@@ -66,13 +69,16 @@ void RecordReader::end_item() {
 
 double RecordReader::real() {
     start_item();
-    // Most numbers stand as the suite wrote them, and need no second look.
+    // Most numbers stand as the suite wrote them, and need no second look. (After the last byte
+    // comes the null character that ends every string.)
     double value = 0;
-    const char* const start = &bytes_[position_];
+    const char* const start = bytes_.data() + position_;
     const auto [end, problem] = std::from_chars(start, bytes_.data() + bytes_.size(), value);
     if (problem == std::errc{} && (*end == ',' || *end == '\n') && std::isfinite(value)) {
-        position_ += static_cast<std::size_t>(end - start);
-    } else if (const auto parsed = parse_number(take_while(is_in_number))) {
+        position_ += static_cast<std::size_t>(end - start) + (*end == ',' ? 1 : 0);
+        return value;
+    }
+    if (const auto parsed = parse_number(take_while(is_in_number))) {
         value = *parsed;
     } else {
         reject("numero non valido");
@@ -164,30 +170,51 @@ void RecordReader::reject(std::string_view reason) const {
                                                std::string(reason) + ")");
 }
 
-void RecordWriter::separate() {
-    if (!bytes_.empty() && bytes_.back() != '\n') {
-        bytes_ += ',';
+const std::string& RecordWriter::bytes() const {
+    bytes_.resize(length_);
+    return bytes_;
+}
+
+char* RecordWriter::more_room(std::size_t size) {
+    // A few hundred bytes at a time: the string doubles its capacity by itself when it must, but
+    // clears what it is resized to.
+    constexpr std::size_t ahead = 512;
+    bytes_.resize(length_ + size + ahead);
+    return bytes_.data() + length_;
+}
+
+char* RecordWriter::start_item(std::size_t size) {
+    char* const start = room(size + 1);
+    if (length_ == 0 || start[-1] == '\n') {
+        return start;
     }
+    *start = ',';
+    return start + 1;
+}
+
+void RecordWriter::end_record() {
+    char* const end = room(1);
+    *end = '\n';
+    written_up_to(end + 1);
 }
 
 void RecordWriter::add_real(double value) {
-    separate();
-    append_exact(bytes_, value);
+    written_up_to(write_exact(start_item(exact_text_room), value));
 }
 
 void RecordWriter::add_integer(int value) {
-    separate();
-    std::array<char, 12> buffer;
-    const char* const end = std::to_chars(buffer.begin(), buffer.end(), value).ptr;
-    bytes_.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    written_up_to(write_integer(start_item(integer_text_room), value));
 }
 
 void RecordWriter::add_text(std::string_view text) {
-    separate();
     auto stored = to_cp437(text);
     std::ranges::replace(stored, '"', '\'');
     std::ranges::replace_if(stored, is_line_end, ' ');
-    bytes_ += '"' + stored + '"';
+    char* const start = start_item(stored.size() + 2);
+    start[0] = '"';
+    std::ranges::copy(stored, start + 1);
+    start[stored.size() + 1] = '"';
+    written_up_to(start + stored.size() + 2);
 }
 
 }  // namespace tirn

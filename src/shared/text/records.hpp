@@ -83,17 +83,27 @@ public:
             add_text(value);
         }
     }
-    void end_record() { bytes_ += '\n'; }
+    void end_record();
 
-    const std::string& bytes() const { return bytes_; }
+    const std::string& bytes() const;
 
 private:
-    void separate();
+    /// Where the next item goes, after its comma, with room for `size` bytes.
+    char* start_item(std::size_t size);
+    /// Room for `size` bytes after those written.
+    char* room(std::size_t size) {
+        return bytes_.size() - length_ >= size ? bytes_.data() + length_ : more_room(size);
+    }
+    char* more_room(std::size_t size);
+    void written_up_to(const char* end) { length_ = static_cast<std::size_t>(end - bytes_.data()); }
     void add_real(double value);
     void add_integer(int value);
     void add_text(std::string_view text);
 
-    std::string bytes_;
+    // The bytes written, and then room for more, which `bytes` gives back. Numbers are written
+    // straight into the room: a file of pictures holds a hundred thousand of them.
+    mutable std::string bytes_;
+    std::size_t length_ = 0;  // of the bytes written
 };
 
 }  // namespace tirn

@@ -31,8 +31,8 @@ struct Range {
 [[noreturn]] void reject_number(int number, int count);
 
 /// The position of item `number` among `count`.
-inline std::size_t checked_index(int number, int count) {
-    if (number < 1 || number > count) {
+[[gnu::always_inline]] inline std::size_t checked_index(int number, int count) {
+    if (number < 1 || number > count) [[unlikely]] {
         reject_number(number, count);
     }
     return static_cast<std::size_t>(number - 1);
@@ -70,6 +70,8 @@ public:
     /// The items after `number` move down by one.
     void erase(int number) { items_.erase(items_.begin() + checked_index(number, size())); }
     void resize(int count) { items_.resize(static_cast<std::size_t>(count)); }
+    /// Room for `count` items, so that pushing them moves none.
+    void reserve(int count) { items_.reserve(static_cast<std::size_t>(count)); }
     void clear() { items_.clear(); }
 
     auto begin() { return items_.begin(); }

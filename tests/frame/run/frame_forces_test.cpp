@@ -51,7 +51,7 @@ struct Solved {
             frame.run.solution =
                 solve_base_conditions(frame, *stiffness, permanent_loads(frame, elements));
             forces = compute_element_forces(frame, elements);
-            equilibrium = check_equilibrium(frame, elements);
+            equilibrium = check_equilibrium(frame, forces.global);
         }
     }
 

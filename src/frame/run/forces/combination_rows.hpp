@@ -14,7 +14,9 @@ constexpr int combination_row_count(int condition_count) {
 /// The rows of any quantity that can be added and subtracted, from its one to four base values.
 template <class Value>
 Numbered<Value> combine_base_conditions(const Numbered<Value>& base) {
-    Numbered<Value> rows{base[1]};
+    Numbered<Value> rows;
+    rows.reserve(combination_row_count(base.size()));
+    rows.push_back(base[1]);
     const auto alternate = [&](const Value& action) {
         rows.push_back(base[1] + action);
         rows.push_back(base[1] - action);

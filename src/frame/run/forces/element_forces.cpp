@@ -21,16 +21,22 @@ void raise_to_largest(double& maximum, std::initializer_list<double> values) {
     }
 }
 
+/// By node, then by combination row.
+using NodeRows = Numbered<Numbered<NodeDisplacement>>;
+
 double cleared_below(double least, double value) {
     return std::abs(value) < least ? 0 : value;
 }
 
+/// S = Tᵀ P at each end: the moment as it is, the force of the frame's axes turned into the
+/// member's.
 EndForces member_end_forces(const ElementVector& global, const MemberHeader& axis) {
-    ElementVector local = transposed(member_to_frame_axes(axis.sin_angle, axis.cos_angle)) * global;
-    for (double& force : local) {
-        force = cleared_below(negligible_end_force, force);
-    }
-    return {local[1] / cm_per_m, local[2], local[3], local[4] / cm_per_m, local[5], local[6]};
+    const double sine = axis.sin_angle, cosine = axis.cos_angle;
+    const auto local = [](double force) { return cleared_below(negligible_end_force, force); };
+    const auto [kgcm_i, y_i, x_i, kgcm_j, y_j, x_j] = global.items;
+    return {local(kgcm_i) / cm_per_m,         local(cosine * y_i - sine * x_i),
+            local(sine * y_i + cosine * x_i), local(kgcm_j) / cm_per_m,
+            local(cosine * y_j - sine * x_j), local(sine * y_j + cosine * x_j)};
 }
 
 EndForces panel_end_forces(const ElementVector& global, const PanelHeader& panel) {
@@ -40,14 +46,24 @@ EndForces panel_end_forces(const ElementVector& global, const PanelHeader& panel
             (y_jd - y_js) * half_width, x_js, y_js + y_jd};
 }
 
-Numbered<MemberEndForces> member_base_forces(const RunProducts& run, const Member& member,
-                                             const MemberMatrixRecord& element) {
-    const ElementEquations equations = element_equations(run.equations, member);
-    const MemberHeader& axis = element.header;
-    Numbered<MemberEndForces> base;
+/// By base load condition.
+Numbered<ElementVector> base_global_forces(const RunProducts& run, const ElementMatrices& element,
+                                           const ElementEquations& equations) {
+    Numbered<ElementVector> base;
+    base.reserve(run.solution.size());
     for (const int condition : run.solution.numbers()) {
-        const auto global = global_end_forces(element.matrices, equations, run.solution, condition);
-        base.push_back({member_end_forces(global, axis)});
+        base.push_back(global_end_forces(element, equations, run.solution, condition));
+    }
+    return base;
+}
+
+Numbered<MemberEndForces> member_base_forces(const RunProducts& run, const Member& member,
+                                             const MemberHeader& axis,
+                                             const Numbered<ElementVector>& global) {
+    Numbered<MemberEndForces> base;
+    base.reserve(global.size());
+    for (const int condition : global.numbers()) {
+        base.push_back({member_end_forces(global[condition], axis)});
         set_end_movements(base[condition], run, member, axis, condition);
     }
     return base;
@@ -96,19 +112,22 @@ double span_displacement(const Member& member, const MemberSpan& span, const Mem
                                  std::abs(row.rotation_j * member.offset_j.across));
 }
 
-void add_member(FrameForces& forces, const FrameModel& frame, const Member& member,
-                const MemberMatrixRecord& element) {
+void add_member(FrameForces& forces, const FrameModel& frame, const NodeRows& node_rows,
+                const Member& member, const MemberMatrixRecord& element) {
     const MemberProperties properties = member_properties(frame, member);
     const MemberHeader& axis = element.header;
-    MemberResultRecord record{axis, member_base_forces(frame.run, member, element)};
+    const ElementEquations equations = element_equations(frame.run.equations, member);
+    auto global = base_global_forces(frame.run, element.matrices, equations);
+    MemberResultRecord record{axis, member_base_forces(frame.run, member, axis, global)};
     if (properties.prism.shear_modulus == 0) {
         record.header.section.shear_factor = 0;
     }
     const auto combined = combine_base_conditions(record.conditions);
-    const auto ends_i = node_displacement_rows(frame.run, member.node_i);
-    const auto ends_j = node_displacement_rows(frame.run, member.node_j);
+    const auto& ends_i = node_rows[member.node_i];
+    const auto& ends_j = node_rows[member.node_j];
 
     Numbered<ElementRow> rows;
+    rows.reserve(combined.size());
     double translation = 0;
     double in_span = 0;
     for (const int number : combined.numbers()) {
@@ -140,6 +159,7 @@ void add_member(FrameForces& forces, const FrameModel& frame, const Member& memb
     raise_to_largest(forces.maxima.displacement, {translation + in_span});
     forces.results.members.push_back(std::move(record));
     forces.member_rows.push_back(std::move(rows));
+    forces.global.members.push_back(std::move(global));
 }
 
 /// Seen as a member that points upward, a panel has its transverse axis along -x.
@@ -151,37 +171,42 @@ SpanPeak panel_peak(const Panel& panel, const PanelHeader& header, const EndForc
                      -row.shear_j);
 }
 
-void add_panel(FrameForces& forces, const FrameModel& frame, const Panel& panel,
-               const PanelMatrixRecord& element) {
-    const RunProducts& run = frame.run;
-    const ElementEquations equations = element_equations(run.equations, panel);
+void add_panel(FrameForces& forces, const FrameModel& frame, const NodeRows& node_rows,
+               const Panel& panel, const PanelMatrixRecord& element) {
+    const ElementEquations equations = element_equations(frame.run.equations, panel);
+    auto global = base_global_forces(frame.run, element.matrices, equations);
     PanelResultRecord record{element.header};
-    for (const int condition : run.solution.numbers()) {
-        const auto global = global_end_forces(element.matrices, equations, run.solution, condition);
-        record.conditions.push_back(panel_end_forces(global, element.header));
+    for (const ElementVector& condition : global) {
+        record.conditions.push_back(panel_end_forces(condition, element.header));
     }
     Numbered<ElementRow> rows;
     for (const EndForces& row : combine_base_conditions(record.conditions)) {
         rows.push_back({row, panel_peak(panel, element.header, row)});
     }
     for (const int corner : panel.corners.all()) {
-        for (const NodeDisplacement moved : node_displacement_rows(run, corner)) {
+        for (const NodeDisplacement moved : node_rows[corner]) {
             raise_to_largest(forces.maxima.displacement, {moved.x, moved.y});
         }
     }
     forces.results.panels.push_back(std::move(record));
     forces.panel_rows.push_back(std::move(rows));
+    forces.global.panels.push_back(std::move(global));
 }
 
 }  // namespace
 
 FrameForces compute_element_forces(const FrameModel& frame, const FrameMatrices& elements) {
+    // Most nodes join several elements.
+    NodeRows node_rows;
+    for (const int node : frame.run.equations.numbers()) {
+        node_rows.push_back(node_displacement_rows(frame.run, node));
+    }
     FrameForces forces;
     for (const int member : frame.members.numbers()) {
-        add_member(forces, frame, frame.members[member], elements.members[member]);
+        add_member(forces, frame, node_rows, frame.members[member], elements.members[member]);
     }
     for (const int panel : frame.panels.numbers()) {
-        add_panel(forces, frame, frame.panels[panel], elements.panels[panel]);
+        add_panel(forces, frame, node_rows, frame.panels[panel], elements.panels[panel]);
     }
     forces.maxima.moment = cleared_below(negligible_maximum, forces.maxima.moment);
     forces.maxima.shear = cleared_below(negligible_maximum, forces.maxima.shear);

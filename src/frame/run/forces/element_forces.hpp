@@ -42,10 +42,18 @@ struct ResultMaxima {
     double displacement = 0;  // cm, an estimate from above
 };
 
+/// P = K u - F of each element: what it asks of its nodes, in the axes of the frame. By element,
+/// then by base load condition.
+struct GlobalEndForces {
+    Numbered<Numbered<ElementVector>> members;
+    Numbered<Numbered<ElementVector>> panels;
+};
+
 struct FrameForces {
     ElementResults results;                      // by base load condition
     Numbered<Numbered<ElementRow>> member_rows;  // by member, then by combination row
     Numbered<Numbered<ElementRow>> panel_rows;
+    GlobalEndForces global;
     ResultMaxima maxima;
 };
 

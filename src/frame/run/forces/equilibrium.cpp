@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "frame/run/equations/equation_numbering.hpp"
 #include "frame/run/forces/combination_rows.hpp"
-#include "frame/run/solution/frame_system.hpp"
 
 namespace tirn {
 namespace {
@@ -72,15 +72,12 @@ void move_to_masters(Residuals& residuals, const Frame& frame) {
     }
 }
 
-Residuals node_residuals(const FrameModel& frame, const FrameMatrices& elements, int condition) {
+Residuals node_residuals(const FrameModel& frame, const GlobalEndForces& elements, int condition) {
     Residuals residuals(frame.node_count());
     subtract_loads(residuals, frame, condition);
-    const auto add_elements = [&](const auto& list, const auto& records) {
+    const auto add_elements = [&](const auto& list, const auto& forces) {
         for (const int number : list.numbers()) {
-            const auto equations = element_equations(frame.run.equations, list[number]);
-            add_end_forces(residuals, list[number],
-                           global_end_forces(records[number].matrices, equations,
-                                             frame.run.solution, condition));
+            add_end_forces(residuals, list[number], forces[number][condition]);
         }
     };
     add_elements(frame.members, elements.members);
@@ -103,7 +100,7 @@ bool has_reaction(const FrameModel& frame, int node, NodeDirection direction) {
 
 }  // namespace
 
-NodeEquilibrium check_equilibrium(const FrameModel& frame, const FrameMatrices& elements) {
+NodeEquilibrium check_equilibrium(const FrameModel& frame, const GlobalEndForces& elements) {
     using enum NodeDirection;
     Numbered<Residuals> by_condition;
     for (const int condition : frame.run.solution.numbers()) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/model/frame_model.hpp"
-#include "frame/run/elements/matrix_file.hpp"
+#include "frame/run/forces/element_forces.hpp"
 
 // What the elements ask of each node, less the loads on it, is a reaction where the node is held
 // and must be nothing where it is free.
@@ -31,6 +31,6 @@ struct NodeEquilibrium {
 };
 
 /// Nodes that are tied together balance in x as one, at their master.
-NodeEquilibrium check_equilibrium(const FrameModel& frame, const FrameMatrices& elements);
+NodeEquilibrium check_equilibrium(const FrameModel& frame, const GlobalEndForces& elements);
 
 }  // namespace tirn

@@ -11,6 +11,7 @@ NodeDisplacement node_displacement(NodeEquations equations, const Numbered<doubl
 
 Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int node) {
     Numbered<NodeDisplacement> base;
+    base.reserve(run.solution.size());
     for (const auto& solution : run.solution) {
         base.push_back(node_displacement(run.equations[node], solution));
     }

@@ -33,7 +33,7 @@ Program tirnstre(Machine& machine, ChainState& state, FrameModel& frame) {
         print_floor_displacements(report, frame);
         print_element_forces(report, frame, forces, state.print_options);
 
-        const NodeEquilibrium equilibrium = check_equilibrium(frame, elements);
+        const NodeEquilibrium equilibrium = check_equilibrium(frame, forces.global);
         ErrorLog log(machine, state);
         for (const Imbalance& imbalance : equilibrium.imbalances) {
             machine.beep();

@@ -141,19 +141,23 @@ Numbered<double> CholeskyFactor::least_stiffness_mode(const Numbered<double>& di
 }
 
 Numbered<double> CholeskyFactor::solve(Numbered<double> loads) const {
+    // Item -k of `load` is that of the equation k rows above `column`, as item k of `terms` is: a
+    // column's height never reaches above the first equation.
     for (const int column : Range{1, upper_.order()}) {
         const double* const terms = upper_.column_terms(column);
-        double rest = loads[column];
+        double* const load = &loads[column];
+        double rest = *load;
         for (const int k : Range{1, upper_.used_heights_[column] - 1}) {
-            rest -= terms[k] * loads[column - k];
+            rest -= terms[k] * load[-k];
         }
-        loads[column] = rest / terms[0];
+        *load = rest / terms[0];
     }
     for (int column = upper_.order(); column >= 1; --column) {
         const double* const terms = upper_.column_terms(column);
-        const double solved = loads[column] /= terms[0];
+        double* const load = &loads[column];
+        const double solved = *load /= terms[0];
         for (const int k : Range{1, upper_.used_heights_[column] - 1}) {
-            loads[column - k] -= terms[k] * solved;
+            load[-k] -= terms[k] * solved;
         }
     }
     return loads;

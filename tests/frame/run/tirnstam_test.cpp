@@ -236,6 +236,20 @@ TEST_F(Tirnstam, DataThatCanBeSolvedButAreHardlyMeantAreNamedAndTheRunGoesOn) {
     }
 }
 
+TEST_F(Tirnstam, EachPairOfMembersOnTheSameNodesIsNamedOnceInOrder) {
+    // Either way round, and apart from a member that shares one node only.
+    auto job = regular_frame(1, 1, -2000)
+                   .member(4, 3, 2, profile_30x50)
+                   .member(1, 4, 1, profile_30x30)
+                   .member(3, 4, 2, profile_30x50);
+    EXPECT_EQ(run(job), Program::tirnsyst);
+    EXPECT_THAT(report(),
+                HasSubstr("ATTENZIONE : aste n. 3  e n. 4 fra gli stessi nodi 3 e 4 !!!\n"
+                          "ATTENZIONE : aste n. 3  e n. 6 fra gli stessi nodi 3 e 4 !!!\n"
+                          "ATTENZIONE : aste n. 4  e n. 6 fra gli stessi nodi 4 e 3 !!!\n"));
+    EXPECT_EQ(state.error_count, 3);
+}
+
 TEST_F(Tirnstam, TheLogNamesEachJobOnceAndTheSeriesGoesOn) {
     auto faulty = regular_frame(1, 1);
     faulty.frame.nodes[4].restraint = {1.100};

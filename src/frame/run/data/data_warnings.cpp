@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "shared/text/numbers.hpp"
 
@@ -39,14 +40,26 @@ void warn_of_panel_widths(InputErrors& errors, const Frame& frame) {
     }
 }
 
+/// A member that repeats another meets its node i, so it is sought only among those.
 void warn_of_repeated_members(InputErrors& errors, const Frame& frame) {
+    Numbered<std::vector<int>> meeting(frame.node_count());  // by node, the members in order
+    for (const int number : frame.members.numbers()) {
+        const Member& member = frame.members[number];
+        meeting[member.node_i].push_back(number);
+        if (member.node_j != member.node_i) {
+            meeting[member.node_j].push_back(number);
+        }
+    }
     for (const int first : frame.members.numbers()) {
         const Member& one = frame.members[first];
-        for (int second = first + 1; second <= frame.member_count(); ++second) {
+        for (const int second : meeting[one.node_i]) {
+            if (second <= first) {
+                continue;
+            }
             const Member& other = frame.members[second];
             const bool same = (one.node_i == other.node_i && one.node_j == other.node_j) ||
                               (one.node_i == other.node_j && one.node_j == other.node_i);
-            if (same && one.node_i != 0) {
+            if (same) {
                 errors.warn({"ATTENZIONE : aste n.", first,
                              " e n." + free_form(second) + "fra gli stessi nodi" +
                                  free_form(one.node_i) + "e" + free_form(one.node_j) + "!!!"});

@@ -10,7 +10,7 @@ namespace tirn {
 
 /// A panel whose typed width is not the distance of its corners, two members on the same two
 /// nodes, two nodes on one point, a beam entered right to left with a normal load, and a node
-/// tied to a floor that has no master node.
+/// tied to a floor that has no master node. Of a frame whose members all join two of its nodes.
 void warn_of_doubtful_data(InputErrors& errors, const Frame& frame);
 
 }  // namespace tirn

@@ -1,6 +1,7 @@
 #include "frame/run/elements/element_matrices.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -10,6 +11,37 @@ namespace {
 double dot(const ElementVector& a, const ElementVector& b) {
     return std::inner_product(a.begin(), a.end(), b.begin(), 0.0);
 }
+
+/// The terms of a row of a transformation other than 0. Most of T K T' would be products with
+/// the zeros of T: from +0, those change no bit of a sum of finite terms, not even the sign of a 0.
+class SparseRow {
+public:
+    SparseRow() = default;
+    explicit SparseRow(const ElementVector& row) {
+        for (std::size_t k = 0; k < row.items.size(); ++k) {
+            if (row.items[k] != 0) {
+                terms_[count_++] = {k, row.items[k]};
+            }
+        }
+    }
+
+    /// The row times `dense`, summed in the order of the freedoms as `dot` sums it.
+    double dot(const ElementVector& dense) const {
+        double sum = 0;
+        for (int term = 0; term < count_; ++term) {
+            sum += terms_[term].value * dense.items[terms_[term].index];
+        }
+        return sum;
+    }
+
+private:
+    struct Term {
+        std::size_t index;  // in `items`
+        double value;
+    };
+    std::array<Term, element_freedoms.last> terms_{};
+    int count_ = 0;
+};
 
 bool all_finite(const ElementVector& vector) {
     return std::ranges::all_of(vector, [](double term) { return std::isfinite(term); });
@@ -53,13 +85,25 @@ ElementMatrix member_to_frame_axes(double sine, double cosine) {
 }
 
 ElementMatrices transformed(const ElementMatrices& element, const ElementMatrix& transformation) {
+    NumberedArray<SparseRow, element_freedoms.last> rows_of_t;
+    for (const int row : element_freedoms) {
+        rows_of_t[row] = SparseRow(transformation[row]);
+    }
     ElementMatrices result;
     for (const int row : element_freedoms) {
         // K is symmetric, so a row of T K is K times that row of T.
-        result.stiffness[row] = transformation * (element.stiffness * transformation[row]);
+        ElementVector row_of_tk;
+        for (const int k : element_freedoms) {
+            row_of_tk[k] = rows_of_t[row].dot(element.stiffness[k]);
+        }
+        for (const int column : Range{row, element_freedoms.last}) {
+            result.stiffness[row][column] = rows_of_t[column].dot(row_of_tk);
+        }
     }
     mirror_stiffness(result.stiffness);  // symmetric to the last bit
-    result.end_loads = transformation * element.end_loads;
+    for (const int row : element_freedoms) {
+        result.end_loads[row] = rows_of_t[row].dot(element.end_loads);
+    }
     return result;
 }
 

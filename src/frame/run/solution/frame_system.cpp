@@ -41,9 +41,13 @@ ElementMatrix merge_tied_freedoms(const ElementMatrix& stiffness, ElementEquatio
 void add_element(SkylineMatrix& matrix, ElementEquations equations, const ElementMatrix& element) {
     const ElementMatrix merged = merge_tied_freedoms(element, equations);
     for (const int row : element_freedoms) {
+        const int upper = equations[row];
+        if (upper == 0) {
+            continue;
+        }
         for (const int column : element_freedoms) {
-            if (equations[row] != 0 && equations[row] <= equations[column]) {
-                matrix.add(equations[row], equations[column], merged[row][column]);
+            if (upper <= equations[column]) {
+                matrix.add(upper, equations[column], merged[row][column]);
             }
         }
     }

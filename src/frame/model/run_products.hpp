@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/model/element_results.hpp"
 #include "frame/model/frame_matrices.hpp"
 #include "shared/numbered.hpp"
 
@@ -38,14 +39,15 @@ struct RunProducts {
     double moment_abs_max = 0;        // kgm
     double shear_abs_max = 0;         // kg
     double displacement_abs_max = 0;  // cm
-    /// The element matrices as the solution read them, so that the end forces need not read them
-    /// again; none once those are computed.
-    FrameMatrices element_matrices;
+    // What a step writes into the files of the run, as they give it back, so that the next steps
+    // need not read it again. Each step that reads them lets them go when none after it does.
+    FrameMatrices element_matrices;  // to the solution, then to the end forces
+    ElementResults element_results;  // to the designs, the archive and the diagrams
 
     auto fields() {
         return std::tie(equations, equation_count, diagonal_address, skyline_term_count, solution,
                         job_condition_count, floor_displacement_store, moment_abs_max,
-                        shear_abs_max, displacement_abs_max, element_matrices);
+                        shear_abs_max, displacement_abs_max, element_matrices, element_results);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "frame/run/job_step.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "frame/run/interruption.hpp"
@@ -53,6 +54,15 @@ Program next_result_step(const Frame& frame, Program finished) {
         passed = passed || step.program == finished;
     }
     return Program::tirnupda;
+}
+
+Program pass_end_forces_on(FrameModel& frame, Program successor) {
+    const auto readers = {Program::tirntrav, Program::tirnpila, Program::tirnstrc,
+                          Program::tirndraw};
+    if (std::ranges::find(readers, successor) == readers.end()) {
+        frame.run.element_results = {};
+    }
+    return successor;
 }
 
 Program next_job(ChainState& state) {

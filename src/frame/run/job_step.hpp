@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "frame/model/frame.hpp"
+#include "frame/model/frame_model.hpp"
 #include "platform/machine.hpp"
 #include "shared/chain/chain_state.hpp"
 #include "shared/chain/program.hpp"
@@ -26,6 +26,10 @@ Program run_job_step(Machine& machine, ChainState& state, const Frame& frame,
 /// The first of TIRNTRAV, TIRNPILA, TIRNSTRC and TIRNDRAW after `finished` that the options of the
 /// job ask for; TIRNUPDA when there is none.
 Program next_result_step(const Frame& frame, Program finished);
+
+/// Keeps the end forces that TIRNSTRE handed on for a successor that reads them, and lets them go
+/// otherwise, so that the later hand-overs do not carry them. Gives the successor.
+Program pass_end_forces_on(FrameModel& frame, Program successor);
 
 /// Advances the series, and names TIRNSTAM or, after the last job, TIRNAUTO.
 Program next_job(ChainState& state);

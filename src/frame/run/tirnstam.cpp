@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "frame/model/files/job_files.hpp"
 #include "frame/model/files/settings_files.hpp"
@@ -137,13 +138,14 @@ bool wants_to_change_data(Dialog& dialog) {
     return answer;
 }
 
-Program start_calculation(const Files& files, const ChainState& state, Frame& frame,
-                          const FrameMatrices& elements) {
+Program start_calculation(const Files& files, const ChainState& state, FrameModel& frame,
+                          FrameMatrices elements) {
     if (frame.analysis_type == AnalysisType::deformability && frame.floor_matrix) {
         frame.analysis_type = AnalysisType::stored_matrix;
         return Program::tirnexpa;
     }
     write_element_matrices(files, state, elements);
+    frame.run.element_matrices = as_read_back(std::move(elements));
     return Program::tirnsyst;
 }
 
@@ -168,7 +170,7 @@ Program tirnstam(Machine& machine, ChainState& state, FrameModel& frame) {
             end_data_report(machine, state);
             return Program::tirnauto;
         }
-        return start_calculation(machine.files, state, frame, *elements);
+        return start_calculation(machine.files, state, frame, std::move(*elements));
     }
     show_waiting_screen(dialog);
     return Program::tirnauto;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <regex>
@@ -11,8 +13,10 @@
 #include "frame/results/element_labels.hpp"
 #include "frame/results/picture_file.hpp"
 #include "frame/results/programs.hpp"
+#include "frame/run/forces/result_file.hpp"
 #include "frame/run/programs.hpp"
 #include "frame/run/scheme/scheme_file.hpp"
+#include "support/bits.hpp"
 #include "support/frame_builder.hpp"
 #include "support/manager_bench.hpp"
 #include "support/printed_area.hpp"
@@ -26,8 +30,10 @@ using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-/// Calculates job 1 with every design and every drawing.
-void run_job(TestMachine& test, ChainState& state, FrameModel& frame, FrameBuilder builder) {
+/// Calculates job 1 with every design and every drawing; `before_step` sees each successor before
+/// it runs.
+void run_job(TestMachine& test, ChainState& state, FrameModel& frame, FrameBuilder builder,
+             const std::function<void(Program next)>& before_step = {}) {
     CalcOptions& options = builder.frame.calc_options;
     options.design_beams = options.design_columns = options.deformed_shapes = true;
     options.moment_diagrams = options.member_moment_diagrams = true;
@@ -39,14 +45,18 @@ void run_job(TestMachine& test, ChainState& state, FrameModel& frame, FrameBuild
         {Program::tirnstam, tirnstam}, {Program::tirnsyst, tirnsyst},
         {Program::tirnstre, tirnstre}, {Program::tirntrav, tirntrav},
         {Program::tirnpila, tirnpila}, {Program::tirndraw, tirndraw}};
-    for (Program next = Program::tirnstam; next != Program::tirnupda;) {
+    for (Program next = Program::tirnstam;
+         next != Program::tirnupda && next != Program::tirnauto;) {
         next = steps.at(next)(test.machine, state, frame);
+        if (before_step) {
+            before_step(next);
+        }
     }
 }
 
 class RunResults : public ::testing::Test {
 protected:
-    void run(FrameBuilder builder) { run_job(test, state, frame, std::move(builder)); }
+    void run(FrameBuilder builder) { run_job(test, state, frame, std::move(builder), before_step); }
 
     std::string report() const { return test.folder.read("relazioni/TIRN0001.CAL"); }
 
@@ -66,9 +76,21 @@ protected:
         return shapes;
     }
 
+    /// The report and every picture of the job, by name.
+    std::map<std::string, std::string> outputs() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(test.folder.path() + "/relazioni")) {
+            const std::string name = entry.path().filename().string();
+            files[name] = test.folder.read("relazioni/" + name);
+        }
+        return files;
+    }
+
     TestMachine test;
     ChainState state = test.frame_state();
     FrameModel frame;
+    std::function<void(Program next)> before_step;
 };
 
 /// Two spans of 5 m under 4000 kg/m: 12500 kgm over the middle support, 7031 in the spans.
@@ -497,6 +519,56 @@ TEST_F(RunResults, APictureThatNobodySeesIsStoredAndTranscribedAsOneOnTheScreen)
     }
     EXPECT_EQ(pipe.transcript(), test.transcript());
     EXPECT_THAT(test.transcript(), HasSubstr(" 16"));  // the node numbers of the outline
+}
+
+TEST_F(RunResults, TheDesignsAndTheDiagramsAreHandedTheEndForcesAsTheirFileGivesThemBack) {
+    std::vector<Program> handed_to;
+    before_step = [&](Program next) {
+        if (next == Program::tirnsyst || next == Program::tirnstre) {
+            EXPECT_EQ(bits_of(frame.run.element_matrices),
+                      bits_of(read_element_matrices(test.machine.files, state, frame.member_count(),
+                                                    frame.panel_count())));
+        }
+        if (!frame.run.element_results.members.empty()) {
+            handed_to.push_back(next);
+            EXPECT_EQ(bits_of(handed_on_results(test.machine.files, state, frame)),
+                      bits_of(read_element_results(test.machine.files, state, frame)));
+        }
+    };
+    run(mixed_frame());
+    EXPECT_THAT(handed_to, ElementsAre(Program::tirntrav, Program::tirnpila, Program::tirndraw));
+    EXPECT_EQ(bits_of(frame.run.element_results), bits_of(ElementResults{}));
+    EXPECT_EQ(bits_of(frame.run.element_matrices), bits_of(FrameMatrices{}));
+}
+
+TEST_F(RunResults, AStepThatIsHandedNoEndForcesReadsThemFromTheirFile) {
+    run(mixed_frame());
+    const auto sound = outputs();
+    ASSERT_TRUE(sound.contains("TIRN0001.CAL") && sound.contains("T0001DTA.4"));
+
+    const auto run_with = [&](Program step, std::function<void()> change) {
+        before_step = [=](Program next) {
+            if (next == step) {
+                change();
+            }
+        };
+        run(mixed_frame());
+    };
+    const auto damage_file = [&] { test.folder.write("temp/TIRN.MA2", "0\n"); };
+    const auto forget = [&] { frame.run.element_results = {}; };
+    for (const Program step : {Program::tirntrav, Program::tirnpila, Program::tirndraw}) {
+        run_with(step, damage_file);  // it is not read
+        EXPECT_EQ(outputs(), sound);
+        run_with(step, forget);
+        EXPECT_EQ(outputs(), sound);
+    }
+
+    run_with(Program::tirnpila, [&] {
+        forget();
+        damage_file();
+    });
+    EXPECT_THAT(test.folder.read("dati/ERROR.TXT"), HasSubstr("TIRN.MA2"));
+    EXPECT_THAT(report(), Not(HasSubstr("elaborazione completata")));
 }
 
 TEST_F(RunResults, PicturesRoutedToThePrinterAreAllPrintedAndNoneIsStored) {

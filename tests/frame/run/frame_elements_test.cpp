@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "frame/run/elements/matrix_file.hpp"
+#include "support/bits.hpp"
 #include "support/frame_builder.hpp"
 
 namespace tirn::testing {
@@ -65,6 +68,23 @@ TEST(FrameElements, TheMatrixFileKeepsEveryDigitInRecordsOf37Numbers) {
     EXPECT_EQ(std::ranges::count(text, '\n'), 5 * 29);
     EXPECT_EQ(std::ranges::count(text, ','), 5 * (37 - 29));
     EXPECT_TRUE(text.starts_with("3003000030,67500,900,1.2,300,1,0\n")) << text;
+}
+
+TEST(FrameElements, WhatTheMatrixFileGivesBackIsKnownWithoutReadingIt) {
+    const WorkFolder folder;
+    auto builder = regular_frame(1, 1).member(1, 4, 4, profile_30x30).load(-123.4);
+    auto elements =
+        frame_matrices(builder.panel({1, 2, 3, 4}, 5, 3, profile_30x50, {70, -900}).model(folder));
+    MemberMatrixRecord& member = elements.members[4];
+    member.header.sin_angle = -0.0;
+    member.matrices.end_loads[1] = 1.0 / 3;
+    member.matrices.stiffness[2][1] = std::nextafter(member.matrices.stiffness[1][2], 0.0);
+    elements.panels[1].matrices.stiffness[6][6] = -0.0;
+    write_element_matrices(folder.files(), work_folders(), elements);
+
+    const FrameMatrices read = read_element_matrices(folder.files(), work_folders(), 4, 1);
+    EXPECT_EQ(bits_of(as_read_back(elements)), bits_of(read));
+    EXPECT_NE(bits_of(elements), bits_of(read));
 }
 
 }  // namespace

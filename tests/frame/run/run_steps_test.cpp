@@ -30,7 +30,7 @@ class RunSteps : public ::testing::Test, protected TestMachine {
 protected:
     ChainState state = frame_state();
     FrameModel frame;
-    std::function<void()> before_end_forces;
+    std::function<void(Program next)> before_step;
 
     /// Runs job 1, and gives the programs that followed TIRNSTAM.
     std::vector<Program> run(AnalysisChoice choice) {
@@ -46,8 +46,8 @@ protected:
         for (Program next = tirnstam(machine, state, frame); next != Program::tirnauto;
              next = steps.at(next)(machine, state, frame)) {
             chain.push_back(next);
-            if (next == Program::tirnstre && before_end_forces) {
-                before_end_forces();
+            if (before_step) {
+                before_step(next);
             }
         }
         EXPECT_EQ(state.current_job, 2);
@@ -109,7 +109,7 @@ TEST_F(RunSteps, ACalculationReportsForcesAndReactionsAndIsStamped) {
     EXPECT_NEAR(simple_span.rotation_j / simple_span.rotation_i, -1, 1e-9);
 }
 
-TEST_F(RunSteps, TheEndForcesTakeTheElementMatricesThatTheSolutionRead) {
+TEST_F(RunSteps, TheSolutionAndTheEndForcesAreHandedTheElementMatricesThatTheDataCheckWrote) {
     auto job = cantilever().floor_force(1, 2, 1000);
     job.node(2, 0, fixed).node(2, 3).on_floor(1, 5).beam(2, 4).load(-1000);
     job.panel({1, 3, 2, 4}, 2, 3, profile_30x50, {70, -900});
@@ -117,10 +117,27 @@ TEST_F(RunSteps, TheEndForcesTakeTheElementMatricesThatTheSolutionRead) {
     EXPECT_THAT(report, AllOf(HasSubstr("asta n. 2"), HasSubstr("pannello n. 1"),
                               Not(HasSubstr("EQUILIBRIO"))));
 
-    before_end_forces = [&] { folder.write("temp/TIRN.MA1", "0\n"); };
+    before_step = [&](Program next) {
+        if (next == Program::tirnsyst) {
+            folder.write("temp/TIRN.MA1", "0\n");
+        }
+    };
     EXPECT_EQ(without_stamp(calculate(job)), report);
     EXPECT_EQ(state.error_count, 0);
     EXPECT_EQ(frame.run.element_matrices, FrameMatrices{});  // they go no further
+
+    // Nor beyond a deformability analysis, which computes no end forces.
+    analyse(job);
+    EXPECT_EQ(state.error_count, 0);
+    EXPECT_EQ(frame.run.element_matrices, FrameMatrices{});
+
+    // A solution that is handed none reads the file.
+    before_step = [&](Program next) {
+        if (next == Program::tirnsyst) {
+            frame.run.element_matrices = {};
+        }
+    };
+    EXPECT_EQ(without_stamp(calculate(job)), report);
 }
 
 TEST_F(RunSteps, AJobSetForDeformabilityIsCalculatedForItsFirstConditionOnlyAndKeepsTheOthers) {

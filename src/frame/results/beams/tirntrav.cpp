@@ -13,7 +13,7 @@ namespace {
 
 void design_beams(Machine& machine, ChainState& state, const FrameModel& frame, Report& report) {
     const BeamParams& params = frame.design_params.beams;
-    const ElementResults results = read_element_results(machine.files, state, frame);
+    const ElementResults results = handed_on_results(machine.files, state, frame);
     ErrorLog log(machine, state);
     print_beam_design_heading(report, params);
     for (const int number : frame.members.numbers()) {
@@ -42,13 +42,14 @@ void design_beams(Machine& machine, ChainState& state, const FrameModel& frame, 
 }  // namespace
 
 Program tirntrav(Machine& machine, ChainState& state, FrameModel& frame) {
-    return run_job_step(machine, state, frame, [&](Report& report) {
+    const Program successor = run_job_step(machine, state, frame, [&](Report& report) {
         if (frame.calc_options.design_beams &&
             std::ranges::any_of(frame.members, &Member::is_beam)) {
             design_beams(machine, state, frame, report);
         }
         return next_result_step(frame, Program::tirntrav);
     });
+    return pass_end_forces_on(frame, successor);
 }
 
 }  // namespace tirn

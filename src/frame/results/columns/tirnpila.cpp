@@ -56,11 +56,11 @@ void design_panels(const Frame& frame, const Numbered<PanelResultRecord>& record
 }  // namespace
 
 Program tirnpila(Machine& machine, ChainState& state, FrameModel& frame) {
-    return run_job_step(machine, state, frame, [&](Report& report) {
+    const Program successor = run_job_step(machine, state, frame, [&](Report& report) {
         const bool has_columns =
             !frame.panels.empty() || std::ranges::any_of(frame.members, &Member::is_column);
         if (frame.calc_options.design_columns && has_columns) {
-            const ElementResults results = read_element_results(machine.files, state, frame);
+            const ElementResults results = handed_on_results(machine.files, state, frame);
             ErrorLog log(machine, state);
             print_column_design_heading(report, frame.design_params.columns);
             design_members(frame, results.members, report, log);
@@ -68,6 +68,7 @@ Program tirnpila(Machine& machine, ChainState& state, FrameModel& frame) {
         }
         return next_result_step(frame, Program::tirnpila);
     });
+    return pass_end_forces_on(frame, successor);
 }
 
 }  // namespace tirn

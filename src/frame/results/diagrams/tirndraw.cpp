@@ -16,7 +16,7 @@ void draw_pictures(Machine& machine, ChainState& state, FrameModel& frame) {
                          state,
                          frame,
                          read_colour_file(machine.files, state.data_folder + "TIRN.COL"),
-                         solved_members(frame, read_element_results(machine.files, state, frame)),
+                         solved_members(frame, handed_on_results(machine.files, state, frame)),
                          state.prints_pictures() || machine.shows_screen()};
     const CalcOptions& options = frame.calc_options;
     if (state.prints_pictures() && options.draws_diagrams()) {
@@ -49,10 +49,11 @@ void draw_pictures(Machine& machine, ChainState& state, FrameModel& frame) {
 }  // namespace
 
 Program tirndraw(Machine& machine, ChainState& state, FrameModel& frame) {
-    return run_job_step(machine, state, frame, [&](Report&) {
+    const Program successor = run_job_step(machine, state, frame, [&](Report&) {
         draw_pictures(machine, state, frame);
         return Program::tirnupda;
     });
+    return pass_end_forces_on(frame, successor);
 }
 
 }  // namespace tirn

@@ -7,11 +7,11 @@ namespace tirn {
 Program tirnstrc(Machine& machine, ChainState& state, FrameModel& frame) {
     const Program successor = next_result_step(frame, Program::tirnstrc);
     if (!frame.calc_options.archive_column_forces) {
-        return successor;
+        return pass_end_forces_on(frame, successor);
     }
-    return run_job_step(machine, state, frame, [&](Report& report) {
+    const Program next = run_job_step(machine, state, frame, [&](Report& report) {
         const ColumnArchive archive =
-            archive_column_forces(frame, read_element_results(machine.files, state, frame));
+            archive_column_forces(frame, handed_on_results(machine.files, state, frame));
         print_column_archive(report, state, archive);
         ErrorLog log(machine, state);
         log_archive_warnings(log, archive);
@@ -20,6 +20,7 @@ Program tirnstrc(Machine& machine, ChainState& state, FrameModel& frame) {
                                 archive.forces);
         return successor;
     });
+    return pass_end_forces_on(frame, next);
 }
 
 }  // namespace tirn

@@ -1,5 +1,8 @@
 #include "frame/run/elements/matrix_file.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace tirn {
 namespace {
 
@@ -66,6 +69,30 @@ ElementMatrices read_matrices(RecordReader& file, int padding) {
 
 }  // namespace
 
+ElementSection as_read_back(ElementSection section) {
+    return {as_read_back(section.section_code), as_read_back(section.inertia),
+            as_read_back(section.area), as_read_back(section.shear_factor)};
+}
+
+ElementMatrices as_read_back(ElementMatrices matrices) {
+    for (ElementVector& row : matrices.stiffness) {
+        std::ranges::transform(row, row.begin(), [](double term) { return as_read_back(term); });
+    }
+    mirror_stiffness(matrices.stiffness);
+    std::ranges::transform(matrices.end_loads, matrices.end_loads.begin(),
+                           [](double load) { return as_read_back(load); });
+    return matrices;
+}
+
+MemberHeader as_read_back(MemberHeader header) {
+    return {as_read_back(header.section), as_read_back(header.length),
+            as_read_back(header.sin_angle), as_read_back(header.cos_angle)};
+}
+
+PanelHeader as_read_back(PanelHeader header) {
+    return {as_read_back(header.section), as_read_back(header.width), as_read_back(header.height)};
+}
+
 void write_header(RecordWriter& file, const MemberHeader& header) {
     write_section(file, header.section);
     file.record(header.length, header.sin_angle, header.cos_angle);
@@ -109,6 +136,27 @@ FrameMatrices read_element_matrices(const Files& files, const Configuration& con
         panel = {read_panel_header(file), read_matrices(file, panel_padding)};
     }
     return elements;
+}
+
+FrameMatrices as_read_back(FrameMatrices elements) {
+    for (auto& [header, matrices] : elements.members) {
+        header = as_read_back(header);
+        matrices = as_read_back(matrices);
+    }
+    for (auto& [header, matrices] : elements.panels) {
+        header = as_read_back(header);
+        matrices = as_read_back(matrices);
+    }
+    return elements;
+}
+
+FrameMatrices take_element_matrices(const Files& files, const Configuration& configuration,
+                                    FrameModel& frame) {
+    FrameMatrices elements = std::exchange(frame.run.element_matrices, {});
+    if (elements.are_of(frame.member_count(), frame.panel_count())) {
+        return elements;
+    }
+    return read_element_matrices(files, configuration, frame.member_count(), frame.panel_count());
 }
 
 }  // namespace tirn

@@ -1,5 +1,7 @@
 #include "frame/run/forces/result_file.hpp"
 
+#include <utility>
+
 #include "frame/run/forces/node_displacements.hpp"
 #include "shared/text/records.hpp"
 
@@ -74,6 +76,18 @@ PanelResultRecord read_panel_result_record(RecordReader& file, int condition_cou
     return panel;
 }
 
+/// Gives the file's records what it does not keep: how the ends of each member move.
+ElementResults completed_by_solution(ElementResults results, const FrameModel& frame) {
+    for (const int number : results.members.numbers()) {
+        MemberResultRecord& member = results.members[number];
+        for (const int condition : member.conditions.numbers()) {
+            set_end_movements(member.conditions[condition], frame.run, frame.members[number],
+                              member.header, condition);
+        }
+    }
+    return results;
+}
+
 }  // namespace
 
 void write_element_results(const Files& files, const Configuration& configuration,
@@ -93,18 +107,46 @@ ElementResults read_element_results(const Files& files, const Configuration& con
     RecordReader file(files, result_file_path(configuration));
     ElementResults results{Numbered<MemberResultRecord>(frame.member_count()),
                            Numbered<PanelResultRecord>(frame.panel_count())};
-    for (const int number : frame.members.numbers()) {
-        MemberResultRecord& member = results.members[number];
+    for (MemberResultRecord& member : results.members) {
         member = read_member_result_record(file, frame.load_condition_count);
-        for (const int condition : member.conditions.numbers()) {
-            set_end_movements(member.conditions[condition], frame.run, frame.members[number],
-                              member.header, condition);
-        }
     }
     for (PanelResultRecord& panel : results.panels) {
         panel = read_panel_result_record(file, frame.load_condition_count);
     }
+    return completed_by_solution(std::move(results), frame);
+}
+
+ElementResults as_read_back(ElementResults results) {
+    for (MemberResultRecord& member : results.members) {
+        member.header = as_read_back(member.header);
+        for (MemberEndForces& forces : member.conditions) {
+            forces = {{as_read_back(forces.moment_i), as_read_back(forces.shear_i),
+                       as_read_back(forces.axial_i), as_read_back(forces.moment_j),
+                       /* not kept */ 0, as_read_back(forces.axial_j)},
+                      as_read_back(forces.transverse_disp_i),
+                      as_read_back(forces.rotation_i)};
+        }
+        member.span_peak_min = as_read_back(member.span_peak_min);
+        member.span_peak_max = as_read_back(member.span_peak_max);
+    }
+    for (PanelResultRecord& panel : results.panels) {
+        panel.header = as_read_back(panel.header);
+        for (EndForces& forces : panel.conditions) {
+            forces = {as_read_back(forces.moment_i), as_read_back(forces.shear_i),
+                      as_read_back(forces.axial_i),  as_read_back(forces.moment_j),
+                      as_read_back(forces.shear_j),  as_read_back(forces.axial_j)};
+        }
+    }
     return results;
+}
+
+ElementResults handed_on_results(const Files& files, const Configuration& configuration,
+                                 const FrameModel& frame) {
+    const ElementResults& handed = frame.run.element_results;
+    if (handed.are_of(frame.member_count(), frame.panel_count(), frame.load_condition_count)) {
+        return completed_by_solution(handed, frame);
+    }
+    return read_element_results(files, configuration, frame);
 }
 
 }  // namespace tirn

@@ -10,30 +10,20 @@
 
 namespace tirn {
 
-struct MemberResultRecord {
-    MemberHeader header;
-    Numbered<MemberEndForces> conditions;  // base conditions; the file does not keep `shear_j`
-    // kgm: the least and the greatest of 0 and, in every row, the moments at the zeros of the
-    // shear inside the span, or at mid-span where it has none
-    double span_peak_min = 0;
-    double span_peak_max = 0;
-};
-
-struct PanelResultRecord {
-    PanelHeader header;
-    Numbered<EndForces> conditions;
-};
-
-struct ElementResults {
-    Numbered<MemberResultRecord> members;
-    Numbered<PanelResultRecord> panels;
-};
-
 void write_element_results(const Files& files, const Configuration& configuration,
                            const ElementResults& results);
 /// Of the frame just solved, whose solution gives what the file lacks: how end j of a member moves.
 ElementResults read_element_results(const Files& files, const Configuration& configuration,
                                     const FrameModel& frame);
+
+/// The results as the file gives them back before the solution completes them, to be handed on
+/// to the programs that would read it.
+ElementResults as_read_back(ElementResults results);
+
+/// The same as `read_element_results`, from those that the end forces handed on when they are of
+/// this frame; from the file otherwise.
+ElementResults handed_on_results(const Files& files, const Configuration& configuration,
+                                 const FrameModel& frame);
 
 inline constexpr double rigid_link_inertia = 1e8;  // cm^4
 

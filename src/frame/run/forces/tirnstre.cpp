@@ -7,25 +7,11 @@
 #include "frame/run/programs.hpp"
 
 namespace tirn {
-namespace {
-
-/// Those that the solution read; the file only when the run did not come from it.
-FrameMatrices handed_on_matrices(const Machine& machine, const Configuration& configuration,
-                                 FrameModel& frame) {
-    FrameMatrices elements = std::exchange(frame.run.element_matrices, {});
-    if (elements.are_of(frame.member_count(), frame.panel_count())) {
-        return elements;
-    }
-    return read_element_matrices(machine.files, configuration, frame.member_count(),
-                                 frame.panel_count());
-}
-
-}  // namespace
 
 Program tirnstre(Machine& machine, ChainState& state, FrameModel& frame) {
-    return run_job_step(machine, state, frame, [&](Report& report) {
-        const FrameMatrices elements = handed_on_matrices(machine, state, frame);
-        const FrameForces forces = compute_element_forces(frame, elements);
+    const Program successor = run_job_step(machine, state, frame, [&](Report& report) {
+        const FrameMatrices elements = take_element_matrices(machine.files, state, frame);
+        FrameForces forces = compute_element_forces(frame, elements);
         write_element_results(machine.files, state, forces.results);
         if (frame.calc_options.export_member_forces) {
             export_element_forces(machine.files, state, frame, forces.results);
@@ -46,8 +32,10 @@ Program tirnstre(Machine& machine, ChainState& state, FrameModel& frame) {
         frame.run.moment_abs_max = require_finite(forces.maxima.moment);
         frame.run.shear_abs_max = require_finite(forces.maxima.shear);
         frame.run.displacement_abs_max = require_finite(forces.maxima.displacement);
+        frame.run.element_results = as_read_back(std::move(forces.results));
         return next_result_step(frame, Program::tirnstre);
     });
+    return pass_end_forces_on(frame, successor);
 }
 
 }  // namespace tirn

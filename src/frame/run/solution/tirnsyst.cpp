@@ -28,8 +28,7 @@ int conditions_to_solve(const Frame& frame) {
 }
 
 Program solve_frame(Machine& machine, ChainState& state, FrameModel& frame, Report& report) {
-    FrameMatrices elements =
-        read_element_matrices(machine.files, state, frame.member_count(), frame.panel_count());
+    FrameMatrices elements = take_element_matrices(machine.files, state, frame);
     SkylineMatrix stiffness = assemble_stiffness(frame, elements);
     print_system_size(report, stiffness);
     const auto refuse = [&](std::string_view message) {

@@ -135,11 +135,21 @@ char32_t cell_character(unsigned char code) {
 }
 
 int text_width(std::string_view text) {
+    if (is_ascii(text)) {
+        return static_cast<int>(text.size());
+    }
     int width = 0;
     for (; !text.empty(); ++width) {
         take_character(text);
     }
     return width;
+}
+
+std::string_view first_columns(std::string_view text, int count) {
+    if (is_ascii(text)) {
+        return text.substr(0, static_cast<std::size_t>(std::max(count, 0)));
+    }
+    return text.substr(0, text.size() - after(text, count).size());
 }
 
 std::string text_columns(std::string_view text, int first, int count) {
@@ -149,7 +159,10 @@ std::string text_columns(std::string_view text, int first, int count) {
 }
 
 std::string fitted(std::string_view text, int width) {
-    return text_columns(text, 1, width) + repeated(" ", width - text_width(text));
+    const auto kept = first_columns(text, width);
+    std::string line(kept);
+    line.append(static_cast<std::size_t>(std::max(width - text_width(kept), 0)), ' ');
+    return line;
 }
 
 std::string repeated(std::string_view text, int count) {

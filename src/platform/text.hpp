@@ -32,6 +32,9 @@ int text_width(std::string_view text);
 /// Up to `count` characters from column `first` (the first is 1).
 std::string text_columns(std::string_view text, int first, int count);
 
+/// Up to `count` characters from the start.
+std::string_view first_columns(std::string_view text, int count);
+
 /// `text` cut, or padded on the right, to exactly `width` characters.
 std::string fitted(std::string_view text, int width);
 

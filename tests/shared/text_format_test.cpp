@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,167 @@ TEST(PrintTemplate, FormatsNumbers) {
     }
 }
 
+// An independent formatter of number fields, as one would write them on paper: the shortest decimal
+// text that reads back as the value, rounded digit by digit, halves away from zero.
+
+/// The value as 0.digits times ten to the `point`.
+struct PaperDecimal {
+    std::string digits;
+    int point = 0;
+};
+
+PaperDecimal shortest_on_paper(double magnitude) {
+    for (int precision = 0;; ++precision) {
+        std::ostringstream text;
+        text << std::scientific << std::setprecision(precision) << magnitude;
+        if (std::strtod(text.str().c_str(), nullptr) != magnitude && precision < 17) {
+            continue;
+        }
+        const std::string written = text.str();
+        const auto mark = written.find('e');
+        PaperDecimal decimal;
+        for (const char character : written.substr(0, mark)) {
+            if (character != '.') {
+                decimal.digits += character;
+            }
+        }
+        decimal.point = std::stoi(written.substr(mark + 1)) + 1;
+        return decimal;
+    }
+}
+
+/// The first `count` digits, the next one rounding them: `point` goes up when they carry.
+std::string round_on_paper(PaperDecimal& decimal, int count) {
+    if (count < 0) {
+        return "";
+    }
+    std::string kept =
+        decimal.digits.substr(0, std::min<std::size_t>(count, decimal.digits.size()));
+    kept.resize(static_cast<std::size_t>(count), '0');
+    const bool up = static_cast<std::size_t>(count) < decimal.digits.size() &&
+                    decimal.digits[static_cast<std::size_t>(count)] >= '5';
+    if (up) {
+        int place = count - 1;
+        for (; place >= 0 && kept[static_cast<std::size_t>(place)] == '9'; --place) {
+            kept[static_cast<std::size_t>(place)] = '0';
+        }
+        if (place < 0) {
+            kept.insert(0, "1");
+            ++decimal.point;
+        } else {
+            ++kept[static_cast<std::size_t>(place)];
+        }
+    }
+    return kept;
+}
+
+struct PaperField {
+    int places = 0;
+    int decimals = 0;
+    char sign = ' ';  // '+' in front, '-' behind, ' ' only a minus in a place of its own
+    int exponent_digits = 0;
+};
+
+/// `units` of the last decimal laid out in the field, as the rule table says.
+std::string lay_out(const PaperField& field, bool negative, std::string units) {
+    units.erase(0, std::min(units.find_first_not_of('0'), units.size()));
+    negative = negative && !units.empty();
+    if (units.size() < static_cast<std::size_t>(field.decimals)) {
+        units.insert(0, static_cast<std::size_t>(field.decimals) - units.size(), '0');
+    }
+    std::string whole = units.substr(0, units.size() - static_cast<std::size_t>(field.decimals));
+    const std::string fraction = units.substr(whole.size());
+    const std::string sign = field.sign == '+'               ? (negative ? "-" : "+")
+                             : field.sign == ' ' && negative ? "-"
+                                                             : "";
+    const int free_places =
+        field.places - static_cast<int>(whole.size()) - (field.sign == ' ' && negative ? 1 : 0);
+    std::string text = free_places < 0 ? "%" : "";
+    if (whole.empty() && free_places > 0) {
+        whole = "0";
+    }
+    text += std::string(static_cast<std::size_t>(std::max(free_places - (whole == "0" ? 1 : 0), 0)),
+                        ' ');
+    text += sign + whole + (field.decimals > 0 ? "." + fraction : "");
+    return text;
+}
+
+/// The field as printed on paper, from the value and its shortest decimal text.
+std::string on_paper(const PaperField& field, double value, PaperDecimal decimal) {
+    const bool negative = value < 0;
+    if (field.exponent_digits == 0) {
+        const std::string units =
+            value == 0 ? "" : round_on_paper(decimal, decimal.point + field.decimals);
+        const bool shows_minus = negative && units.find_first_not_of('0') != std::string::npos;
+        return lay_out(field, negative, units) +
+               (field.sign == '-' ? (shows_minus ? "-" : " ") : "");
+    }
+    const int whole = std::max(field.places - (negative && field.sign == ' ' ? 1 : 0),
+                               field.decimals == 0 ? 1 : 0);
+    std::string units;
+    int power = 0;
+    if (value != 0) {
+        units = round_on_paper(decimal, whole + field.decimals);
+        units.resize(static_cast<std::size_t>(whole + field.decimals));
+        power = decimal.point - whole;
+    }
+    std::string power_digits = std::to_string(std::abs(power));
+    const int zeros = field.exponent_digits - static_cast<int>(power_digits.size());
+    power_digits.insert(0, static_cast<std::size_t>(std::max(zeros, 0)), '0');
+    return (zeros < 0 ? "%" : "") + lay_out(field, negative, units) + (power < 0 ? "E-" : "E+") +
+           power_digits + (field.sign == '-' ? (negative ? "-" : " ") : "");
+}
+
+TEST(PrintTemplate, RoundsAsOnPaper) {
+    const struct {
+        const char* pattern;
+        PaperField field;
+    } fields[] = {
+        {"###", {3, 0, ' ', 0}},          {"+#######", {7, 0, '+', 0}},
+        {"###.##", {3, 2, ' ', 0}},       {"+####.##", {4, 2, '+', 0}},
+        {"##.###", {2, 3, ' ', 0}},       {"+#.#####", {1, 5, '+', 0}},
+        {"###.#-", {3, 1, '-', 0}},       {"#.##^^^^", {1, 2, ' ', 2}},
+        {"+#.####^^^^^", {1, 4, '+', 3}}, {"+#.############^^^^^", {1, 12, '+', 3}},
+        {"###^^^^^", {3, 0, ' ', 3}},
+    };
+
+    std::mt19937_64 random(1904);
+    std::uniform_real_distribution<double> mantissa(0, 1);
+    std::uniform_int_distribution<int> power(-7, 12);
+    std::uniform_int_distribution<int> decimals(0, 5);
+    std::uniform_int_distribution<long long> whole(0, 9'999'999);
+    std::vector<double> values{0,     -0.0,   0.5,     -0.5,   2.5,    -2.5,     0.005, 0.0049,
+                               9.995, -9.995, 999.995, 1.005,  2.675,  99999999, 1e11,  1e15,
+                               1e20,  -1e20,  1e300,   5e-324, 1e-300, 0.1 + 0.2};
+    for (int k = 0; k < 2500; ++k) {
+        const double sign = k % 2 == 0 ? 1 : -1;
+        values.push_back(sign * mantissa(random) * std::pow(10.0, power(random)));
+        // A half at the digit that a field rounds, as typed, and the doubles beside it.
+        const double half =
+            (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, decimals(random));
+        values.push_back(sign * half);
+        values.push_back(std::nextafter(sign * half, 0.0));
+        values.push_back(std::nextafter(sign * half, sign * 1e300));
+    }
+
+    std::string mismatches;
+    int count = 0;
+    for (const double value : values) {
+        const PaperDecimal decimal = shortest_on_paper(std::abs(value));
+        for (const auto& [pattern, field] : fields) {
+            const std::string printed = fill_template(pattern, value);
+            const std::string expected = on_paper(field, value, decimal);
+            if (printed != expected && ++count <= 10) {
+                std::ostringstream line;
+                line << std::setprecision(17) << pattern << " with " << value << ": \"" << printed
+                     << "\" not \"" << expected << "\"\n";
+                mismatches += line.str();
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, "") << count << " fields differ";
+}
+
 TEST(PrintTemplate, TakesItemsFieldByField) {
     EXPECT_EQ(fill_template("+###+###", 1, -2), "  +1  -2");
     EXPECT_EQ(fill_template(R"(\  \|\\|!)", "è", "abc", "σf"), "è   |ab|σ");
@@ -89,6 +256,15 @@ TEST(PrintTemplate, APatternThatChangesIsReadAgain) {
     pattern = "#.#";
     report.line(pattern, 7);
     EXPECT_EQ(report.text, " 7\n7.0\n");
+}
+
+TEST(PrintTemplate, ACopiedOutputReadsItsOwn) {
+    auto first = std::make_unique<Lines>();
+    first->line("##", 7);
+    Lines copy = *first;
+    first.reset();
+    copy.line("##", 8);
+    EXPECT_EQ(copy.text, " 7\n 8\n");
 }
 
 TEST(PrintTemplate, RefusesWhatIsNoNumber) {

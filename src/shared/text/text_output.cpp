@@ -1,5 +1,7 @@
 #include "shared/text/text_output.hpp"
 
+#include <cstdint>
+
 #include "platform/text.hpp"
 
 namespace tirn {
@@ -18,13 +20,21 @@ void TextOutput::print_items(std::string_view pattern, std::span<const TemplateI
 }
 
 const PrintTemplate& TextOutput::template_of(std::string_view pattern) {
+    const auto address = reinterpret_cast<std::uintptr_t>(pattern.data());
+    const PrintTemplate*& recent = recent_[(address / 8 + pattern.size()) % recent_.size()];
+    if (recent != nullptr && recent->pattern() == pattern) {
+        return *recent;
+    }
     if (const auto known = templates_.find(pattern); known != templates_.end()) {
-        return known->second;
+        recent = &known->second;
+        return *recent;
     }
     if (templates_.size() == most_templates) {
         templates_.clear();
+        recent_.fill(nullptr);
     }
-    return templates_.emplace(pattern, PrintTemplate(pattern)).first->second;
+    recent = &templates_.emplace(pattern, PrintTemplate(pattern)).first->second;
+    return *recent;
 }
 
 void TextOutput::lines(std::initializer_list<std::string_view> texts) {

@@ -16,6 +16,10 @@ namespace tirn {
 /// it stands; a text with items is their template.
 class TextOutput {
 public:
+    TextOutput() = default;
+    // The templates read so far are each output's own: a copy reads them again.
+    TextOutput(const TextOutput&) {}
+    TextOutput& operator=(const TextOutput&) { return *this; }
     virtual ~TextOutput() = default;
 
     /// Without a line end.
@@ -59,6 +63,9 @@ private:
 
     std::string filled_;  // kept, so that a table row allocates nothing
     std::unordered_map<std::string, PrintTemplate, PatternHash, std::equal_to<>> templates_;
+    // The templates met last, each in the place that the address of its pattern picks: a table
+    // prints its few patterns from the same texts row after row, and finds them here unhashed.
+    std::array<const PrintTemplate*, 16> recent_{};
 };
 
 }  // namespace tirn

@@ -40,18 +40,24 @@ bool RecordReader::take(char byte) {
 }
 
 void RecordReader::start_item() {
-    // Most items stand right where the last one ended.
-    if (position_ < bytes_.size() && !is_space(bytes_[position_])) {
+    // Most items stand right where the last one ended; the loops are written out rather than
+    // left to take_while, as every item of a file passes here.
+    const std::size_t size = bytes_.size();
+    if (position_ < size && !is_space(bytes_[position_])) {
         item_start_ = position_;
         in_record_ = true;
         return;
     }
-    take_while(is_blank);
+    while (position_ < size && is_blank(bytes_[position_])) {
+        ++position_;
+    }
     if (layout_ == Layout::line_by_line && in_record_ &&
-        (at_end() || is_line_end(bytes_[position_]))) {
+        (position_ == size || is_line_end(bytes_[position_]))) {
         reject("dati mancanti");  // on the line of the record's last item
     }
-    take_while(is_space);
+    while (position_ < size && is_space(bytes_[position_])) {
+        ++position_;
+    }
     item_start_ = position_;
     if (at_end()) {
         throw Error(ErrorNumber::short_file,

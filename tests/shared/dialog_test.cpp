@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "shared/picture/drawing.hpp"
+#include "shared/picture/picture_records.hpp"
 #include "shared/picture/point_code.hpp"
 #include "shared/print/printing.hpp"
 #include "shared/print/report.hpp"
@@ -137,8 +139,10 @@ TEST_F(DialogTest, APenForAPictureThatNobodySeesNotesTheSameStepsAndDrawsNothing
     EXPECT_EQ(blank.pixels(), std::vector<std::uint8_t>(640 * 480, 0));
 }
 
-TEST(PointCode, IsWrittenAsTheNumberThatItPacksInto) {
-    for (const auto& [step, text] : {
+TEST(PointList, HoldsTheCountAndThenACodeToALine) {
+    std::vector<PenStep> steps;
+    std::string lines;
+    for (const auto& [step, code] : {
              std::pair{PenStep{{639, 479}, true, 9}, "-9639479"},
              {PenStep{{0, 0}, false, 8}, "8000000"},
              {PenStep{{-3, 1200}, true, 1}, "-1000999"},  // held to the pixels a code can hold
@@ -147,11 +151,12 @@ TEST(PointCode, IsWrittenAsTheNumberThatItPacksInto) {
              {PenStep{{0, 5}, true, 0}, "-5"},
              {PenStep{{12, 5}, false, 0}, "12005"},
          }) {
-        std::array<char, longest_point_code> written{};
-        const char* const end = write_point_code(written.data(), step);
-        EXPECT_EQ(std::string_view(written.data(), end), text);
-        EXPECT_EQ(std::to_string(pack_point_code(step)), text);
+        EXPECT_EQ(std::to_string(pack_point_code(step)), code);
+        steps.push_back(step);
+        lines += code + std::string("\n");
     }
+    EXPECT_EQ(point_list_records(steps), "7\n" + lines);
+    EXPECT_EQ(point_list_records({}), "0\n");
 }
 
 }  // namespace

@@ -26,11 +26,6 @@ inline Pixel storable_pixel(Pixel pixel) {
 int pack_point_code(PenStep step);
 PenStep unpack_point_code(int code);
 
-/// The longest decimal text of a code.
-inline constexpr std::size_t longest_point_code = 11;
-/// Writes the decimal text of the step's code at `out`, and gives its end.
-char* write_point_code(char* out, PenStep step);
-
 /// Draws on a canvas and notes each step, so that the picture can be stored and played again.
 class RecordingPen {
 public:

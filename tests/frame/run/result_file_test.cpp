@@ -30,7 +30,7 @@ TEST(ResultFile, WhatTheFileGivesBackIsKnownWithoutReadingIt) {
     const ElementResults results{{member}, {panel}};
     write_element_results(folder.files(), work_folders(), results);
 
-    frame.run.element_results = as_read_back(results);
+    frame.run.element_results = as_read_back(results, frame);
     const ElementResults read = read_element_results(folder.files(), work_folders(), frame);
     EXPECT_EQ(bits_of(handed_on_results(folder.files(), work_folders(), frame)), bits_of(read));
     EXPECT_EQ(read.members[1].conditions[1].shear_j, 0);           // not kept

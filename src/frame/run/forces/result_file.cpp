@@ -116,13 +116,14 @@ ElementResults read_element_results(const Files& files, const Configuration& con
     return completed_by_solution(std::move(results), frame);
 }
 
-ElementResults as_read_back(ElementResults results) {
+ElementResults as_read_back(ElementResults results, const FrameModel& frame) {
     for (MemberResultRecord& member : results.members) {
         member.header = as_read_back(member.header);
         for (MemberEndForces& forces : member.conditions) {
+            // The file keeps no shear at j; the solution tells how the ends move.
             forces = {{as_read_back(forces.moment_i), as_read_back(forces.shear_i),
-                       as_read_back(forces.axial_i), as_read_back(forces.moment_j),
-                       /* not kept */ 0, as_read_back(forces.axial_j)},
+                       as_read_back(forces.axial_i), as_read_back(forces.moment_j), 0,
+                       as_read_back(forces.axial_j)},
                       as_read_back(forces.transverse_disp_i),
                       as_read_back(forces.rotation_i)};
         }
@@ -137,14 +138,14 @@ ElementResults as_read_back(ElementResults results) {
                       as_read_back(forces.shear_j),  as_read_back(forces.axial_j)};
         }
     }
-    return results;
+    return completed_by_solution(std::move(results), frame);
 }
 
 ElementResults handed_on_results(const Files& files, const Configuration& configuration,
                                  const FrameModel& frame) {
     const ElementResults& handed = frame.run.element_results;
     if (handed.are_of(frame.member_count(), frame.panel_count(), frame.load_condition_count)) {
-        return completed_by_solution(handed, frame);
+        return handed;
     }
     return read_element_results(files, configuration, frame);
 }

@@ -16,12 +16,12 @@ void write_element_results(const Files& files, const Configuration& configuratio
 ElementResults read_element_results(const Files& files, const Configuration& configuration,
                                     const FrameModel& frame);
 
-/// The results as the file gives them back before the solution completes them, to be handed on
-/// to the programs that would read it.
-ElementResults as_read_back(ElementResults results);
+/// The results as `read_element_results` gives them back from the file, to be handed on to the
+/// programs that would read it.
+ElementResults as_read_back(ElementResults results, const FrameModel& frame);
 
-/// The same as `read_element_results`, from those that the end forces handed on when they are of
-/// this frame; from the file otherwise.
+/// The same as `read_element_results`: those that the end forces handed on when they are of this
+/// frame, else those of the file.
 ElementResults handed_on_results(const Files& files, const Configuration& configuration,
                                  const FrameModel& frame);
 

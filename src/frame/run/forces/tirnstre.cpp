@@ -32,7 +32,7 @@ Program tirnstre(Machine& machine, ChainState& state, FrameModel& frame) {
         frame.run.moment_abs_max = require_finite(forces.maxima.moment);
         frame.run.shear_abs_max = require_finite(forces.maxima.shear);
         frame.run.displacement_abs_max = require_finite(forces.maxima.displacement);
-        frame.run.element_results = as_read_back(std::move(forces.results));
+        frame.run.element_results = as_read_back(std::move(forces.results), frame);
         return next_result_step(frame, Program::tirnstre);
     });
     return pass_end_forces_on(frame, successor);

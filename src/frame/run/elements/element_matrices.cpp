@@ -57,16 +57,6 @@ ElementVector operator*(const ElementMatrix& matrix, const ElementVector& vector
     return product;
 }
 
-ElementMatrix transposed(const ElementMatrix& matrix) {
-    ElementMatrix result;
-    for (const int row : element_freedoms) {
-        for (const int column : element_freedoms) {
-            result[column][row] = matrix[row][column];
-        }
-    }
-    return result;
-}
-
 void mirror_stiffness(ElementMatrix& stiffness) {
     for (const int row : element_freedoms) {
         for (const int column : Range{1, row - 1}) {

@@ -8,7 +8,6 @@
 namespace tirn {
 
 ElementVector operator*(const ElementMatrix& matrix, const ElementVector& vector);
-ElementMatrix transposed(const ElementMatrix& matrix);
 
 /// Copies the upper triangle into the lower.
 void mirror_stiffness(ElementMatrix& stiffness);

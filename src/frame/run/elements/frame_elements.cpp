@@ -103,13 +103,13 @@ PanelProperties panel_properties(const FrameModel& frame, const Panel& panel) {
 
 FrameMatrices frame_matrices(const FrameModel& frame) {
     FrameMatrices elements;
-    elements.members.resize(frame.member_count());
-    elements.panels.resize(frame.panel_count());
-    for (const int number : frame.members.numbers()) {
-        elements.members[number] = member_matrix_record(frame, frame.members[number]);
+    elements.members.reserve(frame.member_count());
+    elements.panels.reserve(frame.panel_count());
+    for (const Member& member : frame.members) {
+        elements.members.push_back(member_matrix_record(frame, member));
     }
-    for (const int number : frame.panels.numbers()) {
-        elements.panels[number] = panel_matrix_record(frame, frame.panels[number]);
+    for (const Panel& panel : frame.panels) {
+        elements.panels.push_back(panel_matrix_record(frame, panel));
     }
     return elements;
 }

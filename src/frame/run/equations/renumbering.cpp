@@ -52,6 +52,7 @@ int given_band(const Neighbours& neighbours) {
 std::optional<BandedOrder> breadth_first(const Neighbours& neighbours, int start,
                                          int band_to_beat) {
     NodeOrder order;
+    order.reserve(neighbours.size());
     Numbered<bool> reached(neighbours.size());
     const auto reach = [&](int node) {
         if (!reached[node]) {

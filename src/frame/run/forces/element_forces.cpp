@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "frame/run/elements/frame_elements.hpp"
 #include "frame/run/forces/combination_rows.hpp"
@@ -21,8 +22,14 @@ void raise_to_largest(double& maximum, std::initializer_list<double> values) {
     }
 }
 
-/// By node, then by combination row.
-using NodeRows = Numbered<Numbered<NodeDisplacement>>;
+/// The displacements of a node, which most nodes share among several elements.
+struct NodeMovements {
+    Numbered<NodeDisplacement> base;  // by base load condition
+    Numbered<NodeDisplacement> rows;  // by combination row
+};
+
+/// By node.
+using FrameMovements = Numbered<NodeMovements>;
 
 double cleared_below(double least, double value) {
     return std::abs(value) < least ? 0 : value;
@@ -57,14 +64,14 @@ Numbered<ElementVector> base_global_forces(const RunProducts& run, const Element
     return base;
 }
 
-Numbered<MemberEndForces> member_base_forces(const RunProducts& run, const Member& member,
+Numbered<MemberEndForces> member_base_forces(const NodeMovements& end_i, const NodeMovements& end_j,
                                              const MemberHeader& axis,
                                              const Numbered<ElementVector>& global) {
     Numbered<MemberEndForces> base;
     base.reserve(global.size());
     for (const int condition : global.numbers()) {
         base.push_back({member_end_forces(global[condition], axis)});
-        set_end_movements(base[condition], run, member, axis, condition);
+        set_end_movements(base[condition], axis, end_i.base[condition], end_j.base[condition]);
     }
     return base;
 }
@@ -112,26 +119,26 @@ double span_displacement(const Member& member, const MemberSpan& span, const Mem
                                  std::abs(row.rotation_j * member.offset_j.across));
 }
 
-void add_member(FrameForces& forces, const FrameModel& frame, const NodeRows& node_rows,
+void add_member(FrameForces& forces, const FrameModel& frame, const FrameMovements& movements,
                 const Member& member, const MemberMatrixRecord& element) {
     const MemberProperties properties = member_properties(frame, member);
     const MemberHeader& axis = element.header;
     const ElementEquations equations = element_equations(frame.run.equations, member);
     auto global = base_global_forces(frame.run, element.matrices, equations);
-    MemberResultRecord record{axis, member_base_forces(frame.run, member, axis, global)};
+    const NodeMovements& end_i = movements[member.node_i];
+    const NodeMovements& end_j = movements[member.node_j];
+    MemberResultRecord record{axis, member_base_forces(end_i, end_j, axis, global)};
     if (properties.prism.shear_modulus == 0) {
         record.header.section.shear_factor = 0;
     }
     const auto combined = combine_base_conditions(record.conditions);
-    const auto& ends_i = node_rows[member.node_i];
-    const auto& ends_j = node_rows[member.node_j];
 
     Numbered<ElementRow> rows;
     rows.reserve(combined.size());
     double translation = 0;
     double in_span = 0;
     for (const int number : combined.numbers()) {
-        const NodeDisplacement i = ends_i[number], j = ends_j[number];
+        const NodeDisplacement i = end_i.rows[number], j = end_j.rows[number];
         const MemberSpan span(properties, combined[number]);
         ElementRow row{combined[number], span.peak()};
         if (member.has_end_zones()) {
@@ -171,7 +178,7 @@ SpanPeak panel_peak(const Panel& panel, const PanelHeader& header, const EndForc
                      -row.shear_j);
 }
 
-void add_panel(FrameForces& forces, const FrameModel& frame, const NodeRows& node_rows,
+void add_panel(FrameForces& forces, const FrameModel& frame, const FrameMovements& movements,
                const Panel& panel, const PanelMatrixRecord& element) {
     const ElementEquations equations = element_equations(frame.run.equations, panel);
     auto global = base_global_forces(frame.run, element.matrices, equations);
@@ -184,7 +191,7 @@ void add_panel(FrameForces& forces, const FrameModel& frame, const NodeRows& nod
         rows.push_back({row, panel_peak(panel, element.header, row)});
     }
     for (const int corner : panel.corners.all()) {
-        for (const NodeDisplacement moved : node_rows[corner]) {
+        for (const NodeDisplacement moved : movements[corner].rows) {
             raise_to_largest(forces.maxima.displacement, {moved.x, moved.y});
         }
     }
@@ -196,17 +203,18 @@ void add_panel(FrameForces& forces, const FrameModel& frame, const NodeRows& nod
 }  // namespace
 
 FrameForces compute_element_forces(const FrameModel& frame, const FrameMatrices& elements) {
-    // Most nodes join several elements.
-    NodeRows node_rows;
+    FrameMovements movements;
     for (const int node : frame.run.equations.numbers()) {
-        node_rows.push_back(node_displacement_rows(frame.run, node));
+        auto base = node_base_displacements(frame.run, node);
+        auto rows = combine_base_conditions(base);
+        movements.push_back({std::move(base), std::move(rows)});
     }
     FrameForces forces;
     for (const int member : frame.members.numbers()) {
-        add_member(forces, frame, node_rows, frame.members[member], elements.members[member]);
+        add_member(forces, frame, movements, frame.members[member], elements.members[member]);
     }
     for (const int panel : frame.panels.numbers()) {
-        add_panel(forces, frame, node_rows, frame.panels[panel], elements.panels[panel]);
+        add_panel(forces, frame, movements, frame.panels[panel], elements.panels[panel]);
     }
     forces.maxima.moment = cleared_below(negligible_maximum, forces.maxima.moment);
     forces.maxima.shear = cleared_below(negligible_maximum, forces.maxima.shear);

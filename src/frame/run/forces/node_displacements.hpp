@@ -31,6 +31,9 @@ inline double solved_value(const Numbered<double>& solution, int equation) {
 
 NodeDisplacement node_displacement(NodeEquations equations, const Numbered<double>& solution);
 
+/// The displacements of a node in each base load condition.
+Numbered<NodeDisplacement> node_base_displacements(const RunProducts& run, int node);
+
 /// The displacements of a node in each combination row.
 Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int node);
 
@@ -38,6 +41,9 @@ Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int no
 Numbered<NodeDisplacement> row_displacements(const RunProducts& run, int row);
 
 /// Completes the forces of a member in a base load condition with the movements of its ends.
+void set_end_movements(MemberEndForces& forces, const MemberHeader& axis, NodeDisplacement end_i,
+                       NodeDisplacement end_j);
+/// The same, with the movements taken from the solution.
 void set_end_movements(MemberEndForces& forces, const RunProducts& run, const Member& member,
                        const MemberHeader& axis, int condition);
 

@@ -23,6 +23,16 @@ bool is_continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+/// What is left of a text after `count` characters.
+std::string_view after(std::string_view text, int count) {
+    for (; count > 0 && !text.empty(); --count) {
+        take_character(text);
+    }
+    return text;
+}
+
+}  // namespace
+
 bool is_ascii(std::string_view text) {
     std::uint64_t bits = 0;
     for (std::uint64_t eight = 0; text.size() >= sizeof eight; text.remove_prefix(sizeof eight)) {
@@ -34,16 +44,6 @@ bool is_ascii(std::string_view text) {
     }
     return (bits & 0x8080'8080'8080'8080) == 0;
 }
-
-/// What is left of a text after `count` characters.
-std::string_view after(std::string_view text, int count) {
-    for (; count > 0 && !text.empty(); --count) {
-        take_character(text);
-    }
-    return text;
-}
-
-}  // namespace
 
 char32_t take_character(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());

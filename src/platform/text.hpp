@@ -21,6 +21,9 @@ void append_cp437(std::string& bytes, std::string_view text);
 /// The text of bytes in code page 437. Control codes stay what they are.
 std::string from_cp437(std::string_view bytes);
 
+/// Whether every character of the text is one byte, as in plain English.
+bool is_ascii(std::string_view text);
+
 /// Whether code page 437 holds every character of the text as it is.
 bool is_in_cp437(std::string_view text);
 

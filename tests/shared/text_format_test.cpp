@@ -222,6 +222,8 @@ TEST(PrintTemplate, RoundsAsOnPaper) {
 
 TEST(PrintTemplate, TakesItemsFieldByField) {
     EXPECT_EQ(fill_template("+###+###", 1, -2), "  +1  -2");
+    EXPECT_EQ(fill_template("+###+###", 12345, -2), "%+12345  -2");
+    EXPECT_EQ(fill_template(R"(##\  \##)", 1, "è", 2), " 1è    2");
     EXPECT_EQ(fill_template(R"(\  \|\\|!)", "è", "abc", "σf"), "è   |ab|σ");
     EXPECT_EQ(fill_template(" ! =## cm", "b", 30, "H", 50), " b =30 cm H =50 cm");
     EXPECT_EQ(fill_template("a ## b ## c", 1), "a  1 b ");

@@ -73,7 +73,7 @@ int text_field_width(std::string_view pattern) {
 /// written into the text at once.
 class Line {
 public:
-    static constexpr std::size_t room_size = 160;
+    static constexpr std::size_t room_size = 256;
 
     explicit Line(std::string& text) : text_(text) {}
 
@@ -191,19 +191,94 @@ std::optional<std::uint64_t> units_in_binary(double magnitude, int decimals) {
     return below + (fraction > 0.5 ? 1 : 0);
 }
 
-/// Where a number of `count` digits goes in its field, the last `field.decimals` of them after the
-/// point: blanks, the sign, a zero where the point would start the number, the digits.
+/// A number as its field writes it: the digits, the last `decimals` of them after the point, and
+/// for the scientific form its exponent ("E+002"). A number that is not finite throws `overflow`.
+class SpelledNumber {
+public:
+    SpelledNumber(const NumberField& field, double value) {
+        if (field.exponent_digits > 0) {
+            spell_scientific(field, value);
+        } else {
+            spell_fixed(field, value);
+        }
+    }
+
+    /// A number that rounds to 0 has no digits and no sign.
+    bool negative() const { return negative_; }
+    std::string_view digits() const { return digits_; }
+    std::string_view exponent() const {
+        return {exponent_.data(), static_cast<std::size_t>(exponent_size_)};
+    }
+    /// The power of ten has more digits than the field gives it.
+    bool exponent_overflows() const { return exponent_overflows_; }
+
+private:
+    void spell_fixed(const NumberField& field, double value) {
+        const double magnitude = std::abs(value);
+        if (const auto units = units_in_binary(magnitude, field.decimals)) {
+            const char* const end = std::to_chars(units_.begin(), units_.end(), *units).ptr;
+            digits_ = *units == 0 ? std::string_view()
+                                  : std::string_view(units_.data(), end - units_.data());
+        } else {
+            Decimal decimal(require_finite(magnitude));
+            decimal.round_to(decimal.exponent() + field.decimals);
+            long_digits_ = decimal.leading(decimal.exponent() + field.decimals);
+            digits_ = long_digits_;
+        }
+        negative_ = value < 0 && !digits_.empty();
+    }
+
+    /// The mantissa fills every digit place that the sign leaves it.
+    void spell_scientific(const NumberField& field, double value) {
+        negative_ = require_finite(value) < 0;
+        const bool sign_takes_place = negative_ && field.sign == Sign::minus_only;
+        const int whole_digits =
+            std::max(field.places - (sign_takes_place ? 1 : 0), field.decimals == 0 ? 1 : 0);
+        int power = 0;
+        if (value != 0) {
+            const int count = whole_digits + field.decimals;
+            Decimal decimal(std::abs(value));
+            decimal.round_to(count);
+            long_digits_ = decimal.leading(count);
+            digits_ = long_digits_;
+            power = decimal.exponent() - whole_digits;
+        }
+        // "E", the sign, the zeros that widen the power to its digits, and the power
+        std::array<char, 8> power_digits;
+        char* const power_end =
+            std::to_chars(power_digits.begin(), power_digits.end(), std::abs(power)).ptr;
+        const int zeros = field.exponent_digits - static_cast<int>(power_end - power_digits.data());
+        exponent_overflows_ = zeros < 0;
+        exponent_[0] = 'E';
+        exponent_[1] = power < 0 ? '-' : '+';
+        char* const zeros_end = std::fill_n(exponent_.data() + 2, std::max(zeros, 0), '0');
+        exponent_size_ = static_cast<int>(std::copy(power_digits.data(), power_end, zeros_end) -
+                                          exponent_.data());
+    }
+
+    bool negative_ = false;
+    std::string_view digits_;
+    std::array<char, 24> units_;
+    std::string long_digits_;
+    std::array<char, 16> exponent_;
+    int exponent_size_ = 0;
+    bool exponent_overflows_ = false;
+};
+
+/// Where a number goes in its field: blanks, the sign, a zero where the point would start the
+/// number, its digits before the point, the point and the decimals, the exponent, a sign behind.
 struct Placing {
     bool overflows = false;  // the number is printed whole after a "%"
     int blanks = 0;
     bool signed_in_front = false;
     bool zero_before_point = false;
     int whole_digits = 0;
-    std::size_t length = 0;  // of the field, with `exponent_size` characters of exponent
+    std::size_t length = 0;  // of the whole field
 };
 
-Placing place_number(const NumberField& field, bool negative, int count,
-                     std::size_t exponent_size) {
+Placing place_number(const NumberField& field, const SpelledNumber& number) {
+    const bool negative = number.negative();
+    const int count = static_cast<int>(number.digits().size());
     Placing placing;
     placing.whole_digits = std::max(count - field.decimals, 0);
     int room =
@@ -217,48 +292,52 @@ Placing place_number(const NumberField& field, bool negative, int count,
     placing.length = (placing.overflows ? 1 : 0) + placing.blanks +
                      (placing.signed_in_front ? 1 : 0) + (placing.zero_before_point ? 1 : 0) +
                      placing.whole_digits + (field.decimals > 0 ? 1 + field.decimals : 0) +
-                     exponent_size + (field.sign == Sign::trailing ? 1 : 0);
+                     number.exponent().size() + (field.sign == Sign::trailing ? 1 : 0);
     return placing;
 }
 
-/// Writes what comes before the digits, and gives where they start.
-char* put_front(char* place, const Placing& placing, bool negative) {
-    if (placing.overflows) {
-        *place++ = '%';
-    }
-    place = std::fill_n(place, placing.blanks, ' ');
+/// Writes the number from its sign on, after the blanks, and gives where it ends.
+char* put_number(char* place, const NumberField& field, const Placing& placing,
+                 const SpelledNumber& number) {
+    const auto digits = number.digits();
+    const char* const point = digits.data() + placing.whole_digits;
     if (placing.signed_in_front) {
-        *place++ = negative ? '-' : '+';
+        *place++ = number.negative() ? '-' : '+';
     }
     if (placing.zero_before_point) {
         *place++ = '0';
     }
+    place = std::copy(digits.data(), point, place);
+    if (field.decimals > 0) {
+        *place++ = '.';
+        place =
+            std::fill_n(place, std::max(field.decimals - static_cast<int>(digits.size()), 0), '0');
+        place = std::copy(point, digits.data() + digits.size(), place);
+    }
+    place = std::copy(number.exponent().begin(), number.exponent().end(), place);
+    if (field.sign == Sign::trailing) {
+        *place++ = number.negative() ? '-' : ' ';
+    }
     return place;
 }
 
-/// Writes `digits` with sign and padding; a number far too wide for its field takes more room than
-/// a line.
-void put_digits(Line& line, const NumberField& field, bool negative, std::string_view digits,
-                std::string_view exponent) {
-    const int count = static_cast<int>(digits.size());
-    const Placing placing = place_number(field, negative, count, exponent.size());
+/// Writes a number field whole, also one too wide for it; such a field may take more room than a
+/// line.
+void put_number_field(Line& line, const NumberField& field, double value) {
+    const SpelledNumber number(field, value);
+    const Placing placing = place_number(field, number);
+    if (number.exponent_overflows()) {
+        line.put("%");
+    }
     std::string wide;
     if (placing.length > Line::room_size) {
         wide.resize(placing.length);
     }
-    char* place =
-        put_front(wide.empty() ? line.room(placing.length) : wide.data(), placing, negative);
-    const char* const point = digits.data() + placing.whole_digits;
-    place = std::copy(digits.data(), point, place);
-    if (field.decimals > 0) {
-        *place++ = '.';
-        place = std::fill_n(place, std::max(field.decimals - count, 0), '0');
-        place = std::copy(point, digits.data() + count, place);
+    char* place = wide.empty() ? line.room(placing.length) : wide.data();
+    if (placing.overflows) {
+        *place++ = '%';
     }
-    place = std::copy(exponent.begin(), exponent.end(), place);
-    if (field.sign == Sign::trailing) {
-        *place++ = negative ? '-' : ' ';
-    }
+    place = put_number(std::fill_n(place, placing.blanks, ' '), field, placing, number);
     if (wide.empty()) {
         line.took(place);
     } else {
@@ -266,96 +345,74 @@ void put_digits(Line& line, const NumberField& field, bool negative, std::string
     }
 }
 
-int digit_count(std::uint64_t units) {
-    int count = 0;
-    for (std::uint64_t power = 1; count < 19 && units >= power; power *= 10) {
-        ++count;
-    }
-    return count;
-}
-
-/// Writes a number given in units of its last decimal: the decimals first, from the last one back,
-/// then what is left of the units before the point.
-void put_units(Line& line, const NumberField& field, bool negative, std::uint64_t units) {
-    const Placing placing = place_number(field, negative, digit_count(units), 0);
-    if (placing.length > Line::room_size) {
-        put_digits(line, field, negative, std::to_string(units), "");
-        return;
-    }
-    char* const whole = put_front(line.room(placing.length), placing, negative);
-    char* const point = whole + placing.whole_digits;
-    for (int k = field.decimals; k > 0; --k, units /= 10) {
-        point[k] = static_cast<char>('0' + units % 10);
-    }
-    if (placing.whole_digits > 0) {
-        std::to_chars(whole, point, units);
-    }
-    char* end = point;
-    if (field.decimals > 0) {
-        *point = '.';
-        end += 1 + field.decimals;
-    }
-    if (field.sign == Sign::trailing) {
-        *end++ = negative ? '-' : ' ';
-    }
-    line.took(end);
-}
-
-void put_fixed(Line& line, const NumberField& field, double value) {
-    const double magnitude = std::abs(value);
-    if (const auto units = units_in_binary(magnitude, field.decimals)) {
-        put_units(line, field, value < 0 && *units != 0, *units);
-        return;
-    }
-    Decimal decimal(require_finite(magnitude));
-    decimal.round_to(decimal.exponent() + field.decimals);
-    const auto digits = decimal.leading(decimal.exponent() + field.decimals);
-    put_digits(line, field, value < 0 && !digits.empty(), digits, "");
-}
-
-/// The mantissa fills every digit place that the sign leaves it.
-void put_scientific(Line& line, const NumberField& field, double value) {
-    require_finite(value);
-    const bool sign_takes_place = value < 0 && field.sign == Sign::minus_only;
-    const int whole_digits =
-        std::max(field.places - (sign_takes_place ? 1 : 0), field.decimals == 0 ? 1 : 0);
-    std::string digits;
-    int power = 0;
-    if (value != 0) {
-        const int count = whole_digits + field.decimals;
-        Decimal decimal(std::abs(value));
-        decimal.round_to(count);
-        digits = decimal.leading(count);
-        power = decimal.exponent() - whole_digits;
-    }
-    // "E", the sign, the zeros that widen the power to its digits, and the power
-    std::array<char, 8> power_digits;
-    char* const power_end =
-        std::to_chars(power_digits.begin(), power_digits.end(), std::abs(power)).ptr;
-    const int zeros = field.exponent_digits - static_cast<int>(power_end - power_digits.data());
-    std::array<char, 16> exponent{'E', power < 0 ? '-' : '+'};
-    char* const zeros_end = std::fill_n(exponent.data() + 2, std::max(zeros, 0), '0');
-    char* const end = std::copy(power_digits.data(), power_end, zeros_end);
-    if (zeros < 0) {
-        line.put("%");
-    }
-    put_digits(line, field, value < 0, digits,
-               std::string_view(exponent.data(), end - exponent.data()));
-}
-
-/// A number that is not finite throws `overflow` before anything of it is written.
-void put_number_field(Line& line, const NumberField& field, double value) {
-    if (field.exponent_digits > 0) {
-        put_scientific(line, field, value);
-    } else {
-        put_fixed(line, field, value);
-    }
-}
-
 void put_text_field(Line& line, int width, std::string_view text) {
     const auto kept = first_columns(text, width);
     line.put(kept);
     line.put_blanks(width - text_width(kept));
+}
+
+/// Writes a number of fixed form into its blank field from the right, laid out as the rule table
+/// says: the sign behind, the decimals, the point, the digits before it (or a zero, where the
+/// field has a place for it), the sign in front. False where the number needs more than binary
+/// arithmetic to round, or more places than the field has.
+bool fill_fixed_field(char* end, const NumberField& field, double value) {
+    const auto units = units_in_binary(std::abs(value), field.decimals);
+    if (!units) {
+        return false;
+    }
+    const bool negative = value < 0 && *units != 0;
+    int free_places = field.places - (negative && field.sign == Sign::minus_only ? 1 : 0);
+    if (free_places < 0) {
+        return false;
+    }
+    std::uint64_t rest = *units;
+    char* place = end;
+    if (field.sign == Sign::trailing) {
+        *--place = negative ? '-' : ' ';
+    }
+    for (int k = 0; k < field.decimals; ++k, rest /= 10) {
+        *--place = static_cast<char>('0' + rest % 10);
+    }
+    if (field.decimals > 0) {
+        *--place = '.';
+    }
+    if (rest == 0 && free_places > 0) {
+        *--place = '0';
+    }
+    for (; rest > 0; rest /= 10, --free_places) {
+        if (free_places == 0) {
+            return false;
+        }
+        *--place = static_cast<char>('0' + rest % 10);
+    }
+    if (field.sign == Sign::leading || (negative && field.sign == Sign::minus_only)) {
+        *--place = negative ? '-' : '+';
+    }
+    return true;
+}
+
+/// Fills the blank field from `place` to `end` with a number, if the number fits it.
+bool fill_number_field(char* place, char* end, const NumberField& field, double value) {
+    if (field.exponent_digits == 0) {
+        return fill_fixed_field(end, field, value);
+    }
+    const SpelledNumber number(field, value);
+    const Placing placing = place_number(field, number);
+    if (placing.overflows || number.exponent_overflows()) {
+        return false;
+    }
+    put_number(place + placing.blanks, field, placing, number);
+    return true;
+}
+
+/// Fills the blank field at `place` with a text, if each of its characters is a byte.
+bool fill_text_field(char* place, int width, std::string_view text) {
+    if (!is_ascii(text)) {
+        return false;
+    }
+    const auto kept = text.substr(0, static_cast<std::size_t>(width));
+    std::copy(kept.begin(), kept.end(), place);
+    return true;
 }
 
 bool may_start_field(char character) {
@@ -378,36 +435,59 @@ std::string take_literal(std::string_view& pattern) {
     return literal;
 }
 
-}  // namespace
+using Field = PrintTemplate::Field;
 
-PrintTemplate::PrintTemplate(std::string_view pattern) : pattern_(pattern) {
-    auto rest = pattern;
-    opening_ = take_literal(rest);
-    while (!rest.empty()) {
-        Field field;
-        field.text_width = text_field_width(rest);
-        if (field.text_width > 0) {
-            rest.remove_prefix(static_cast<std::size_t>(field.text_width));
-        } else {
-            field.number = take_number_field(rest);
-        }
-        field.literal = take_literal(rest);
-        fields_.push_back(std::move(field));
+/// The characters that a field takes when what it holds fits it.
+int width_of(const Field& field) {
+    if (field.text_width > 0) {
+        return field.text_width;
     }
+    const NumberField& number = field.number;
+    return (number.sign == Sign::leading ? 1 : 0) + number.places +
+           (number.decimals > 0 ? 1 + number.decimals : 0) +
+           (number.exponent_digits > 0 ? 2 + number.exponent_digits : 0) +
+           (number.sign == Sign::trailing ? 1 : 0);
 }
 
-void PrintTemplate::append(std::string& text, std::span<const TemplateItem> items) const {
-    Line line(text);
-    line.put(opening_);
-    auto field = fields_.begin();
-    for (const auto& item : items) {
-        if (field == fields_.end()) {
-            line.put(opening_);
-            field = fields_.begin();
+/// Writes a round of the template as its blank line with the items filled in, if every item fits
+/// its field and every character is a byte: the common case, a row of a table.
+bool fill_blank_line(Line& line, std::string_view blank_line, std::span<const Field> fields,
+                     std::span<const TemplateItem> items) {
+    const std::size_t length = items.empty()
+                                   ? fields.empty() ? blank_line.size() : fields.front().start
+                                   : fields[items.size() - 1].end;
+    if (length > Line::room_size) {
+        return false;
+    }
+    char* const start = line.room(length);
+    std::copy_n(blank_line.data(), length, start);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const Field& field = fields[k];
+        char* const place = start + field.start;
+        char* const end = start + field.end - field.literal.size();
+        const auto* number = std::get_if<double>(&items[k].value);
+        const bool filled =
+            field.text_width == 0
+                ? number && fill_number_field(place, end, field.number, *number)
+                : !number && fill_text_field(place, field.text_width,
+                                             std::get<std::string_view>(items[k].value));
+        if (!filled) {
+            return false;
         }
+    }
+    line.took(start + length);
+    return true;
+}
+
+/// Writes a round of the template field by field, whatever the items are.
+void append_round(Line& line, std::string_view opening, std::span<const Field> fields,
+                  std::span<const TemplateItem> items, const std::string& pattern) {
+    line.put(opening);
+    auto field = fields.begin();
+    for (const auto& item : items) {
         const auto* number = std::get_if<double>(&item.value);
-        if (field == fields_.end() || (field->text_width == 0) != (number != nullptr)) {
-            throw Error(ErrorNumber::illegal_call, pattern_);
+        if ((field->text_width == 0) != (number != nullptr)) {
+            throw Error(ErrorNumber::illegal_call, pattern);
         }
         if (number) {
             put_number_field(line, field->number, *number);
@@ -417,6 +497,46 @@ void PrintTemplate::append(std::string& text, std::span<const TemplateItem> item
         line.put(field->literal);
         ++field;
     }
+}
+
+}  // namespace
+
+PrintTemplate::PrintTemplate(std::string_view pattern) : pattern_(pattern) {
+    auto rest = pattern;
+    opening_ = take_literal(rest);
+    blank_line_ = opening_;
+    while (!rest.empty()) {
+        Field field;
+        field.text_width = text_field_width(rest);
+        if (field.text_width > 0) {
+            rest.remove_prefix(static_cast<std::size_t>(field.text_width));
+        } else {
+            field.number = take_number_field(rest);
+        }
+        field.literal = take_literal(rest);
+        field.start = blank_line_.size();
+        blank_line_.append(static_cast<std::size_t>(width_of(field)), ' ');
+        blank_line_ += field.literal;
+        field.end = blank_line_.size();
+        fields_.push_back(std::move(field));
+    }
+}
+
+void PrintTemplate::append(std::string& text, std::span<const TemplateItem> items) const {
+    if (fields_.empty() && !items.empty()) {
+        throw Error(ErrorNumber::illegal_call, pattern_);
+    }
+    Line line(text);
+    // Items beyond the fields start the template again: each round of it takes as many items as
+    // it has fields, the last one what is left.
+    std::size_t first = 0;
+    do {
+        const auto round = items.subspan(first, std::min(fields_.size(), items.size() - first));
+        if (!fill_blank_line(line, blank_line_, fields_, round)) {
+            append_round(line, opening_, fields_, round, pattern_);
+        }
+        first += round.size();
+    } while (first < items.size());
     line.write();
 }
 

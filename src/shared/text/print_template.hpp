@@ -58,14 +58,19 @@ public:
 
     struct Field {
         NumberField number;
-        int text_width = 0;   // 0 for a number field
-        std::string literal;  // what follows, up to the next field
+        int text_width = 0;     // 0 for a number field
+        std::string literal;    // what follows, up to the next field
+        std::size_t start = 0;  // of the field in the blank line
+        std::size_t end = 0;    // of its literal there
     };
 
 private:
     std::string pattern_;
     std::string opening_;  // what comes before the first field
     std::vector<Field> fields_;
+    // The template with its fields blank, as wide as what fits them: most rows are this line with
+    // the items written into it.
+    std::string blank_line_;
 };
 
 void append_template(std::string& text, std::string_view pattern,

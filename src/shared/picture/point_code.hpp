@@ -44,11 +44,11 @@ public:
 
     void move_to(Point point) {
         draws_ ? canvas_.move_to(point) : canvas_.place_cursor(point);
-        record_point(false);
+        steps_.push_back(step_to_cursor(false));
     }
     void line_to(Point point) {
         draws_ ? canvas_.line_to(point) : canvas_.place_cursor(point);
-        record_point(true);
+        steps_.push_back(step_to_cursor(true));
     }
     void line_step(double dx, double dy) {
         line_to({canvas_.cursor().x + dx, canvas_.cursor().y + dy});
@@ -60,8 +60,9 @@ public:
     std::vector<PenStep> take_steps();
 
 private:
-    void record_point(bool draws) {
-        steps_.push_back({storable_pixel(canvas_.cursor_pixel()), draws, colour_});
+    /// The step that brought the pen where the cursor is.
+    PenStep step_to_cursor(bool draws) const {
+        return {storable_pixel(canvas_.cursor_pixel()), draws, colour_};
     }
 
     Canvas& canvas_;

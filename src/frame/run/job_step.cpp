@@ -56,10 +56,14 @@ Program next_result_step(const Frame& frame, Program finished) {
     return Program::tirnupda;
 }
 
-Program pass_end_forces_on(FrameModel& frame, Program successor) {
+bool reads_end_forces(Program step) {
     const auto readers = {Program::tirntrav, Program::tirnpila, Program::tirnstrc,
                           Program::tirndraw};
-    if (std::ranges::find(readers, successor) == readers.end()) {
+    return std::ranges::find(readers, step) != readers.end();
+}
+
+Program pass_end_forces_on(FrameModel& frame, Program successor) {
+    if (!reads_end_forces(successor)) {
         frame.run.element_results = {};
     }
     return successor;

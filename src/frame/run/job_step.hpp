@@ -27,6 +27,10 @@ Program run_job_step(Machine& machine, ChainState& state, const Frame& frame,
 /// job ask for; TIRNUPDA when there is none.
 Program next_result_step(const Frame& frame, Program finished);
 
+/// Whether `step` is one of those that read the end forces: TIRNTRAV, TIRNPILA, TIRNSTRC and
+/// TIRNDRAW.
+bool reads_end_forces(Program step);
+
 /// Keeps the end forces that TIRNSTRE handed on for a successor that reads them, and lets them go
 /// otherwise, so that the later hand-overs do not carry them. Gives the successor.
 Program pass_end_forces_on(FrameModel& frame, Program successor);

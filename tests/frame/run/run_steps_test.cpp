@@ -124,7 +124,9 @@ TEST_F(RunSteps, TheSolutionAndTheEndForcesAreHandedTheElementMatricesThatTheDat
     };
     EXPECT_EQ(without_stamp(calculate(job)), report);
     EXPECT_EQ(state.error_count, 0);
-    EXPECT_EQ(frame.run.element_matrices, FrameMatrices{});  // they go no further
+    // They go no further, nor do the end forces, which no step of this job reads.
+    EXPECT_EQ(frame.run.element_matrices, FrameMatrices{});
+    EXPECT_TRUE(frame.run.element_results.members.empty());
 
     // Nor beyond a deformability analysis, which computes no end forces.
     analyse(job);

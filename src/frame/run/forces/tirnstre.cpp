@@ -9,7 +9,7 @@
 namespace tirn {
 
 Program tirnstre(Machine& machine, ChainState& state, FrameModel& frame) {
-    const Program successor = run_job_step(machine, state, frame, [&](Report& report) {
+    return run_job_step(machine, state, frame, [&](Report& report) {
         const FrameMatrices elements = take_element_matrices(machine.files, state, frame);
         FrameForces forces = compute_element_forces(frame, elements);
         write_element_results(machine.files, state, forces.results);
@@ -32,10 +32,12 @@ Program tirnstre(Machine& machine, ChainState& state, FrameModel& frame) {
         frame.run.moment_abs_max = require_finite(forces.maxima.moment);
         frame.run.shear_abs_max = require_finite(forces.maxima.shear);
         frame.run.displacement_abs_max = require_finite(forces.maxima.displacement);
-        frame.run.element_results = as_read_back(std::move(forces.results), frame);
-        return next_result_step(frame, Program::tirnstre);
+        const Program successor = next_result_step(frame, Program::tirnstre);
+        if (reads_end_forces(successor)) {
+            frame.run.element_results = as_read_back(std::move(forces.results), frame);
+        }
+        return successor;
     });
-    return pass_end_forces_on(frame, successor);
 }
 
 }  // namespace tirn

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "platform/error.hpp"
 
 namespace tirn {
@@ -53,6 +58,26 @@ TEST(Seal, BytesMovedOrCutAreRefused) {
         EXPECT_NE(sealed(other).substr(other.size()), seal.substr(packed.size()));
     }
     EXPECT_THAT([&] { unsealed(seal.substr(1)); }, ThrowsMessage<Error>(HasSubstr("incompleti")));
+}
+
+struct Packed {
+    std::string title;
+    std::vector<std::string> lines;
+    std::optional<std::vector<double>> values;
+    std::optional<int> absent;
+    int count = 0;
+
+    auto fields() { return std::tie(title, lines, values, absent, count); }
+};
+
+TEST(Packer, CountsWhatItWouldPack) {
+    Packed value{"titolo", {"", "riga"}, std::vector<double>{1, 2, 3}, std::nullopt, 7};
+    Packer count(Packer::Mode::counting);
+    count(value);
+    Packer pack;
+    pack(value);
+    EXPECT_EQ(count.counted(), pack.take().size());
+    EXPECT_TRUE(count.take().empty());
 }
 
 }  // namespace

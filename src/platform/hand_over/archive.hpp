@@ -142,16 +142,28 @@ private:
 
 class Packer : public Archive<Packer> {
 public:
+    /// `counting` packs nothing: it only adds up how many bytes it would give, so that room for
+    /// them can be made at once.
+    enum class Mode { packing, counting };
+    explicit Packer(Mode mode = Mode::packing) : mode_(mode) {}
+
     void transfer(const void* data, std::size_t size) {
-        bytes_.append(static_cast<const char*>(data), size);
+        if (mode_ == Mode::counting) {
+            counted_ += size;
+        } else {
+            bytes_.append(static_cast<const char*>(data), size);
+        }
     }
     void expect_flag(unsigned char) {}
     template <class Count>
     void expect_elements(Count, std::size_t) {}
+    std::size_t counted() const { return counted_; }
     void reserve(std::size_t size) { bytes_.reserve(size); }
     std::string take() { return std::move(bytes_); }
 
 private:
+    Mode mode_;
+    std::size_t counted_ = 0;
     std::string bytes_;
 };
 
@@ -228,6 +240,9 @@ inline std::uint64_t fingerprint(std::string_view bytes) {
 }
 
 }  // namespace archive_detail
+
+/// What `sealed` adds to the packed bytes.
+constexpr std::size_t seal_size = sizeof(std::uint64_t);
 
 /// The packed bytes with a fingerprint of them, for memory that others may write: `unsealed` gives
 /// them back only as they were, so that damaged bytes are refused before any of them is used.

@@ -39,12 +39,30 @@ InheritedMemory::~InheritedMemory() {
     }
 }
 
-std::string InheritedMemory::read() const {
-    std::string bytes;
-    if (descriptor_ >= 0 && !read_all(descriptor_, bytes)) {
+MemoryContents InheritedMemory::read() const {
+    MemoryContents contents;
+    struct stat status {};
+    if (descriptor_ < 0) {
+        return contents;
+    }
+    if (::fstat(descriptor_, &status) != 0) {
         throw failure();
     }
-    return bytes;
+    contents.size = static_cast<std::size_t>(status.st_size);
+    contents.bytes = std::make_unique_for_overwrite<char[]>(contents.size);
+    std::size_t done = 0;
+    while (done < contents.size) {
+        const auto count = ::pread(descriptor_, contents.bytes.get() + done, contents.size - done,
+                                   static_cast<off_t>(done));
+        if (count > 0) {
+            done += static_cast<std::size_t>(count);
+        } else if (count == 0) {
+            contents.size = done;  // the memory is shorter than it was a moment ago
+        } else if (errno != EINTR) {
+            throw failure();
+        }
+    }
+    return contents;
 }
 
 std::string InheritedMemory::read(std::size_t offset, std::size_t count) const {

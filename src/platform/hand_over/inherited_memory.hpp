@@ -1,10 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 namespace tirn {
+
+/// All the bytes of an `InheritedMemory`, in room that is not cleared before they are read into it:
+/// they hold the state of the chain, which every program takes over as it starts.
+struct MemoryContents {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+
+    std::string_view view() const { return {bytes.get(), size}; }
+};
 
 /// Bytes without a name on any disk, which outlive an exec and vanish with the suite.
 class InheritedMemory {
@@ -18,7 +29,7 @@ public:
 
     int descriptor() const { return descriptor_; }
 
-    std::string read() const;
+    MemoryContents read() const;
     /// Nothing unless there are so many bytes from `offset` on.
     std::string read(std::size_t offset, std::size_t count) const;
     void assign(std::string_view bytes);

@@ -37,7 +37,7 @@ std::string_view Process::start() {
         return {};
     }
     handed_over_ = memory_.read();
-    Unpacker unpack(unsealed(handed_over_));
+    Unpacker unpack(unsealed(handed_over_.view()));
     unpack(console_, machine_.screen, machine_.printer);
     console_.resume();
     return unpack.rest();
@@ -48,11 +48,17 @@ void Process::hand_over(std::string_view path, const std::function<void(Packer&)
     machine_.printer.spool();
     console_.suspend(machine_.screen);
 
-    // The cargo follows the machine to the end, and takes about as much room as it did here.
+    // The cargo follows the machine to the end. The bytes are counted first, so that room is made
+    // once: the state grows along a run by the matrices and forces of each program.
+    const auto pack_all = [&](Packer& pack) {
+        pack(console_, machine_.screen, machine_.printer);
+        pack_cargo(pack);
+    };
+    Packer count(Packer::Mode::counting);
+    pack_all(count);
     Packer pack;
-    pack.reserve(handed_over_.size());
-    pack(console_, machine_.screen, machine_.printer);
-    pack_cargo(pack);
+    pack.reserve(count.counted() + seal_size);
+    pack_all(pack);
     memory_.assign(sealed(pack.take()));
     ::setenv(chain_variable, (process_mark() + std::to_string(memory_.descriptor())).c_str(), 1);
     ::execl(executable.c_str(), executable.c_str(), nullptr);

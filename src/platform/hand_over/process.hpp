@@ -38,7 +38,7 @@ public:
 private:
     HugePageHeap heap_;
     InheritedMemory memory_;
-    std::string handed_over_;  // the sealed bytes that the previous program left
+    MemoryContents handed_over_;  // the sealed bytes that the previous program left
     StandardConsole console_;
     SystemClock clock_;
     Machine machine_;

@@ -100,8 +100,8 @@ private:
     void add_integer(int value);
     void add_text(std::string_view text);
 
-    // The bytes written, and then room for more, which `bytes` gives back. Numbers are written
-    // straight into the room: a file of pictures holds a hundred thousand of them.
+    // The bytes written, followed by room for more, which `bytes` cuts off: each number is written
+    // straight into the room, without a string of its own.
     mutable std::string bytes_;
     std::size_t length_ = 0;  // of the bytes written
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shared/mechanics/roots.hpp"
 #include "shared/mechanics/units.hpp"
@@ -333,40 +334,48 @@ struct Excess {
     bool of_compressed_bars;  // and not of the concrete
 };
 
-/// The first such set, if any.
-std::optional<Excess> first_excess(const ColumnSection& section, const AllowableStresses& allowable,
-                                   std::span<const SectionForces> load_sets) {
+/// The first such set; or, when there is none, the stresses under each set.
+struct LoadSetCheck {
+    std::optional<Excess> excess;
+    Numbered<ColumnStresses> stresses;
+};
+
+LoadSetCheck check_load_sets(const ColumnSection& section, const AllowableStresses& allowable,
+                             std::span<const SectionForces> load_sets) {
     const auto beyond = [](double stress, double limit) { return !(std::floor(stress) <= limit); };
+    LoadSetCheck check;
     for (const SectionForces& forces : load_sets) {
         const auto stresses = stresses_under(section, allowable.modular_ratio, forces);
         if (!stresses || beyond(stresses->concrete, allowable.concrete)) {
-            return Excess{&forces, false};
+            return {Excess{&forces, false}};
         }
         if (beyond(stresses->compression_steel, allowable.steel)) {
-            return Excess{&forces, true};
+            return {Excess{&forces, true}};
         }
         if (beyond(stresses->steel, allowable.steel)) {
-            return Excess{&forces, false};
+            return {Excess{&forces, false}};
         }
+        check.stresses.push_back(*stresses);
     }
-    return std::nullopt;
+    return check;
 }
 
 /// The checking passes. In the first two, a set of forces that takes the concrete or the
 /// stretched bars beyond an allowable stress raises the steel to the balanced areas. Compressed
 /// bars are beyond theirs only where n sc exceeds sf, in a section far from the balanced state; for
 /// them, and after those two passes, the steel rises by small steps until no set of forces is left
-/// beyond an allowable stress.
-std::optional<double> admissible_steel(ColumnSection section, const AllowableStresses& allowable,
-                                       std::span<const SectionForces> load_sets) {
+/// beyond an allowable stress. Gives that steel and the stresses under each set with it.
+std::optional<ColumnDesign> admissible_steel(ColumnSection section,
+                                             const AllowableStresses& allowable,
+                                             std::span<const SectionForces> load_sets) {
     constexpr int balanced_raises = 2;
     for (int pass = 0; pass <= balanced_raises + max_steel_steps; ++pass) {
-        const auto excess = first_excess(section, allowable, load_sets);
-        if (!excess) {
-            return section.steel;
+        LoadSetCheck check = check_load_sets(section, allowable, load_sets);
+        if (!check.excess) {
+            return ColumnDesign{.steel = section.steel, .stresses = std::move(check.stresses)};
         }
-        section.steel = pass < balanced_raises && !excess->of_compressed_bars
-                            ? LoadedSection(section, allowable.modular_ratio, *excess->forces)
+        section.steel = pass < balanced_raises && !check.excess->of_compressed_bars
+                            ? LoadedSection(section, allowable.modular_ratio, *check.excess->forces)
                                   .raised_steel(allowable, section.steel)
                             : section.steel + steel_step;
     }
@@ -388,21 +397,15 @@ std::optional<ColumnDesign> design_column_section(ColumnSection section,
     if (!allowable.can_design(section.width, section.depth, section.cover)) {
         return std::nullopt;
     }
-    ColumnDesign design;
-    design.minimum_steel =
-        minimum_column_steel(section.width * section.depth, allowable.concrete, load_sets);
     const auto sized = size_for_every_load_set(section, allowable, load_sets);
     if (!sized) {
         return std::nullopt;
     }
     section.steel = *sized;
-    const auto steel = admissible_steel(section, allowable, load_sets);
-    if (!steel) {
-        return std::nullopt;
-    }
-    section.steel = design.steel = *steel;
-    for (const SectionForces& forces : load_sets) {
-        design.stresses.push_back(*stresses_under(section, allowable.modular_ratio, forces));
+    auto design = admissible_steel(section, allowable, load_sets);
+    if (design) {
+        design->minimum_steel =
+            minimum_column_steel(section.width * section.depth, allowable.concrete, load_sets);
     }
     return design;
 }

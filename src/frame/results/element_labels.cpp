@@ -1,5 +1,7 @@
 #include "frame/results/element_labels.hpp"
 
+#include <utility>
+
 #include "frame/run/element_places.hpp"
 #include "shared/text/numbers.hpp"
 
@@ -9,7 +11,7 @@ namespace {
 constexpr std::size_t member_field = 15;  // characters, in the titles of the design reports
 constexpr std::size_t column_location_field = 22;
 
-std::string within(std::size_t field_width, const std::string& label) {
+std::string within(std::size_t field_width, std::string label) {
     if (label.size() <= field_width) {
         return label;
     }
@@ -30,9 +32,13 @@ std::string number_or_hashes(int number) {
 }  // namespace
 
 std::string member_label(const Frame& frame, int member) {
-    return within(member_field, number_text(member) + " [" +
-                                    number_text(frame.members[member].node_i) + " - " +
-                                    number_text(frame.members[member].node_j) + "]");
+    std::string label = number_text(member);
+    label += " [";
+    label += number_text(frame.members[member].node_i);
+    label += " - ";
+    label += number_text(frame.members[member].node_j);
+    label += ']';
+    return within(member_field, std::move(label));
 }
 
 std::string beam_location(const Frame& frame, const Member& member) {
@@ -55,11 +61,16 @@ std::string column_location(const Frame& frame, const Member& member) {
     if (common_column_line(frame, {member.node_i, member.node_j}) == 0) {
         return "";
     }
-    std::string label = " [pil." + number_text(i.column_line);
+    std::string label = " [pil.";
+    label += number_text(i.column_line);
     if (i.floor != 0 || j.floor != 0) {
-        label += " imp." + number_or_hashes(i.floor) + " - " + number_or_hashes(j.floor);
+        label += " imp.";
+        label += number_or_hashes(i.floor);
+        label += " - ";
+        label += number_or_hashes(j.floor);
     }
-    return within(column_location_field, label + "]");
+    label += ']';
+    return within(column_location_field, std::move(label));
 }
 
 std::string panel_location(const Frame& frame, const Panel& panel) {

@@ -60,7 +60,11 @@ void Report::write(std::string_view text) {
 }
 
 void Report::end_line() {
-    write(is_printer() ? "\r\n" : "\n");
+    if (is_printer()) {
+        write("\r\n");
+    } else {
+        bytes_ += '\n';
+    }
     column_ = 1;
 }
 

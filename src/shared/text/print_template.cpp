@@ -159,12 +159,10 @@ public:
         }
     }
 
-    /// The first `count` digits, zeros beyond the shortest form.
-    std::string leading(int count) const {
+    /// Writes the first `count` digits, zeros beyond the shortest form.
+    void copy_leading(char* room, int count) const {
         const int kept = std::clamp(size_, 0, std::max(count, 0));
-        std::string text(digits_.data(), static_cast<std::size_t>(kept));
-        text.append(static_cast<std::size_t>(std::max(count - kept, 0)), '0');
-        return text;
+        std::fill_n(std::copy_n(digits_.data(), kept, room), std::max(count - kept, 0), '0');
     }
 
 private:
@@ -222,8 +220,7 @@ private:
         } else {
             Decimal decimal(require_finite(magnitude));
             decimal.round_to(decimal.exponent() + field.decimals);
-            long_digits_ = decimal.leading(decimal.exponent() + field.decimals);
-            digits_ = long_digits_;
+            keep_leading(decimal, decimal.exponent() + field.decimals);
         }
         negative_ = value < 0 && !digits_.empty();
     }
@@ -239,8 +236,7 @@ private:
             const int count = whole_digits + field.decimals;
             Decimal decimal(std::abs(value));
             decimal.round_to(count);
-            long_digits_ = decimal.leading(count);
-            digits_ = long_digits_;
+            keep_leading(decimal, count);
             power = decimal.exponent() - whole_digits;
         }
         // "E", the sign, the zeros that widen the power to its digits, and the power
@@ -256,10 +252,22 @@ private:
                                           exponent_.data());
     }
 
+    /// Keeps the first `count` digits of `decimal`, in `units_` where they fit.
+    void keep_leading(const Decimal& decimal, int count) {
+        const auto size = static_cast<std::size_t>(std::max(count, 0));
+        char* room = units_.data();
+        if (size > units_.size()) {
+            long_digits_.resize(size);
+            room = long_digits_.data();
+        }
+        decimal.copy_leading(room, count);
+        digits_ = std::string_view(room, size);
+    }
+
     bool negative_ = false;
     std::string_view digits_;
     std::array<char, 24> units_;
-    std::string long_digits_;
+    std::string long_digits_;  // of a number far too wide for its field
     std::array<char, 16> exponent_;
     int exponent_size_ = 0;
     bool exponent_overflows_ = false;

@@ -12,8 +12,17 @@ std::string node_label(const Node& node) {
     if (node.column_line == 0 && node.floor == 0) {
         return " ";
     }
-    return " [" + (node.column_line == 0 ? "" : "pil." + number_text(node.column_line) + " ") +
-           (node.floor == 0 ? "" : "imp." + number_text(node.floor)) + "] ";
+    std::string label = " [";
+    if (node.column_line != 0) {
+        label += "pil.";
+        label += number_text(node.column_line);
+        label += ' ';
+    }
+    if (node.floor != 0) {
+        label += "imp.";
+        label += number_text(node.floor);
+    }
+    return label += "] ";
 }
 
 void print_end_force_table(TextOutput& report, const Numbered<ElementRow>& rows) {

@@ -16,10 +16,10 @@ namespace {
 constexpr double negligible_end_force = 0.001;  // kg or kgcm
 constexpr double negligible_maximum = 0.005;    // kg or kgm
 
-void raise_to_largest(double& maximum, std::initializer_list<double> values) {
-    for (const double value : values) {
-        maximum = std::max(maximum, std::abs(value));
-    }
+/// Raises `maximum` to the greatest size among `values`.
+template <class... Values>
+void raise_to_largest(double& maximum, Values... values) {
+    ((maximum = std::max(maximum, std::abs(values))), ...);
 }
 
 /// The displacements of a node, which most nodes share among several elements.
@@ -96,15 +96,15 @@ SoilPressures soil_pressures(const Member& member, const MemberHeader& axis, Nod
 void raise_force_maxima(ResultMaxima& maxima, const Member& member, const MemberSpan& span,
                         const ElementRow& row) {
     if (member.kind() == ElementKind::eccentric_ends) {
-        raise_to_largest(maxima.moment, {span.moment_at(0), span.moment_at(span.length())});
+        raise_to_largest(maxima.moment, span.moment_at(0), span.moment_at(span.length()));
     } else {
-        raise_to_largest(maxima.moment, {row.forces.moment_i, row.forces.moment_j});
+        raise_to_largest(maxima.moment, row.forces.moment_i, row.forces.moment_j);
     }
-    raise_to_largest(maxima.moment, {row.peak.least, row.peak.greatest});
-    raise_to_largest(maxima.shear, {row.forces.shear_i, row.forces.shear_j});
+    raise_to_largest(maxima.moment, row.peak.least, row.peak.greatest);
+    raise_to_largest(maxima.shear, row.forces.shear_i, row.forces.shear_j);
     if (member.kind() == ElementKind::winkler) {
         // On soil the shear may be greatest away from the ends: a couple at a free end has none.
-        raise_to_largest(maxima.shear, {span.greatest_shear(0, span.length())});
+        raise_to_largest(maxima.shear, span.greatest_shear(0, span.length()));
     }
 }
 
@@ -113,7 +113,7 @@ double span_displacement(const Member& member, const MemberSpan& span, const Mem
     double largest = 0;
     for (const double share : {0.25, 0.5, 0.75}) {
         const double x = share * span.length();
-        raise_to_largest(largest, {span.fn_axial_displacement(x) + span.deflection_at(x)});
+        raise_to_largest(largest, span.fn_axial_displacement(x) + span.deflection_at(x));
     }
     return largest + cm_per_m * (std::abs(row.rotation_i * member.offset_i.across) +
                                  std::abs(row.rotation_j * member.offset_j.across));
@@ -159,11 +159,11 @@ void add_member(FrameForces& forces, const FrameModel& frame, const FrameMovemen
             record.span_peak_min = std::min(record.span_peak_min, row.peak.least);
             record.span_peak_max = std::max(record.span_peak_max, row.peak.greatest);
         }
-        raise_to_largest(translation, {i.x, i.y, j.x, j.y});
-        raise_to_largest(in_span, {span_displacement(member, span, combined[number])});
+        raise_to_largest(translation, i.x, i.y, j.x, j.y);
+        raise_to_largest(in_span, span_displacement(member, span, combined[number]));
         rows.push_back(row);
     }
-    raise_to_largest(forces.maxima.displacement, {translation + in_span});
+    raise_to_largest(forces.maxima.displacement, translation + in_span);
     forces.results.members.push_back(std::move(record));
     forces.member_rows.push_back(std::move(rows));
     forces.global.members.push_back(std::move(global));
@@ -192,7 +192,7 @@ void add_panel(FrameForces& forces, const FrameModel& frame, const FrameMovement
     }
     for (const int corner : panel.corners.all()) {
         for (const NodeDisplacement moved : movements[corner].rows) {
-            raise_to_largest(forces.maxima.displacement, {moved.x, moved.y});
+            raise_to_largest(forces.maxima.displacement, moved.x, moved.y);
         }
     }
     forces.results.panels.push_back(std::move(record));

@@ -200,6 +200,9 @@ public:
             spell_fixed(field, value);
         }
     }
+    // The digits may lie in the number itself.
+    SpelledNumber(const SpelledNumber&) = delete;
+    SpelledNumber& operator=(const SpelledNumber&) = delete;
 
     /// A number that rounds to 0 has no digits and no sign.
     bool negative() const { return negative_; }

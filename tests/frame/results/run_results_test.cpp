@@ -30,6 +30,15 @@ using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+/// Where every node goes in one combination row, worked out node by node.
+Numbered<NodeDisplacement> row_displacements(const RunProducts& run, int row) {
+    Numbered<NodeDisplacement> nodes;
+    for (const int node : run.equations.numbers()) {
+        nodes.push_back(node_displacement_rows(run, node)[row]);
+    }
+    return nodes;
+}
+
 /// Calculates job 1 with every design and every drawing; `before_step` sees each successor before
 /// it runs.
 void run_job(TestMachine& test, ChainState& state, FrameModel& frame, FrameBuilder builder,

@@ -3,8 +3,8 @@
 #include "frame/results/diagrams/solved_member.hpp"
 #include "frame/run/forces/node_displacements.hpp"
 
-// Where the points of a frame go in one combination row, from where its nodes go in that row
-// (`row_displacements`). `scale` is in m of drawing for each cm of displacement.
+// Where the points of a frame go in one combination row, from where its nodes go in that row.
+// `scale` is in m of drawing for each cm of displacement.
 
 namespace tirn {
 

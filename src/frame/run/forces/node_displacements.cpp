@@ -22,14 +22,6 @@ Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int no
     return combine_base_conditions(node_base_displacements(run, node));
 }
 
-Numbered<NodeDisplacement> row_displacements(const RunProducts& run, int row) {
-    Numbered<NodeDisplacement> nodes;
-    for (const int node : run.equations.numbers()) {
-        nodes.push_back(node_displacement_rows(run, node)[row]);
-    }
-    return nodes;
-}
-
 void set_end_movements(MemberEndForces& forces, const MemberHeader& axis, NodeDisplacement end_i,
                        NodeDisplacement end_j) {
     forces.transverse_disp_i = end_i.across(axis.sin_angle, axis.cos_angle);

@@ -37,9 +37,6 @@ Numbered<NodeDisplacement> node_base_displacements(const RunProducts& run, int n
 /// The displacements of a node in each combination row.
 Numbered<NodeDisplacement> node_displacement_rows(const RunProducts& run, int node);
 
-/// The displacements of every node in one combination row.
-Numbered<NodeDisplacement> row_displacements(const RunProducts& run, int row);
-
 /// Completes the forces of a member in a base load condition with the movements of its ends.
 void set_end_movements(MemberEndForces& forces, const MemberHeader& axis, NodeDisplacement end_i,
                        NodeDisplacement end_j);

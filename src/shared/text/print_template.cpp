@@ -200,7 +200,7 @@ public:
             spell_fixed(field, value);
         }
     }
-    // The digits may lie in the number itself.
+    // `digits_` can point into this number's own `units_`: a copy would show the original's.
     SpelledNumber(const SpelledNumber&) = delete;
     SpelledNumber& operator=(const SpelledNumber&) = delete;
 

@@ -327,9 +327,7 @@ TEST(Envelopes, AreTheExtremesOfEveryPlacementOfTheLiveLoad) {
         const bool ribbed = draw.pick(2) == 0;
         for (int span = 0, count = 1 + draw.pick(6); span < count; ++span) {
             const double g = draw.uniform(300, 1500);
-            const double q = draw.pick(4) == 0   ? 0
-                             : draw.pick(4) == 0 ? draw.uniform(-0.9 * g, 0)
-                                                 : draw.uniform(0, 3 * g);
+            const double q = testing::random_live_load(draw, g, 4, 4, 0.9);
             beam.spans.push_back(
                 {draw.uniform(1.5, 7), g, q,
                  ribbed ? ribbed_section
@@ -338,21 +336,10 @@ TEST(Envelopes, AreTheExtremesOfEveryPlacementOfTheLiveLoad) {
         for (const Side side : both_sides) {
             const double spring =
                 span_stiffness(beam.spans[1]) * std::array{0.0, 0.3, 6.0}[draw.pick(3)];
-            switch (draw.pick(4)) {
-                case 0:
-                    beam.ends[side] = {EndRestraint::simple_support, draw.uniform(-800, 800)};
-                    break;
-                case 1: beam.ends[side] = {EndRestraint::fixed}; break;
-                case 2:
-                    beam.ends[side] =
-                        cantilever_end(draw.uniform(0.8, 2.5), draw.uniform(300, 1200),
-                                       draw.uniform(-200, 2000), draw.uniform(-200, 800));
-                    beam.ends[side].end_spring = spring;
-                    break;
-                default:
-                    beam.ends[side] = {EndRestraint::elastic, draw.uniform(-800, 800), spring + 1};
-                    break;
-            }
+            beam.ends[side] = testing::random_end(draw, {.shortest_cantilever = 0.8,
+                                                         .least_cantilever_load = 300,
+                                                         .cantilever_spring = spring,
+                                                         .elastic_spring = spring + 1});
         }
         SCOPED_TRACE(::testing::Message() << "trial " << trial);
         expect_extremes_of_search(beam);

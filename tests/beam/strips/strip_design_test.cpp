@@ -142,9 +142,7 @@ TEST(StripLengths, AreTheLongestOverEveryPlacementOfTheLiveLoad) {
         Beam beam = testing::plain_beam({}, 0, 0);
         for (int span = 0, count = 1 + draw.pick(7); span < count; ++span) {
             const double g = draw.uniform(200, 1200);
-            const double q = draw.pick(5) == 0   ? 0
-                             : draw.pick(6) == 0 ? draw.uniform(-1.5 * g, 0)
-                                                 : draw.uniform(0, 3 * g);
+            const double q = testing::random_live_load(draw, g, 5, 6, 1.5);
             beam.spans.push_back(
                 {draw.pick(4) == 0 ? draw.uniform(0.8, 2) : draw.uniform(2, 8),
                  g,
@@ -152,20 +150,9 @@ TEST(StripLengths, AreTheLongestOverEveryPlacementOfTheLiveLoad) {
                  {draw.uniform(8, 25), draw.uniform(40, 120), 4, draw.uniform(16, 40)}});
         }
         for (const Side side : both_sides) {
-            switch (draw.pick(4)) {
-                case 0:
-                    beam.ends[side] = {EndRestraint::simple_support, draw.uniform(-800, 800)};
-                    break;
-                case 1: beam.ends[side] = {EndRestraint::fixed}; break;
-                case 2:
-                    beam.ends[side] =
-                        testing::cantilever_end(draw.uniform(0.5, 2.5), draw.uniform(200, 1200),
-                                                draw.uniform(-200, 2000), draw.uniform(-200, 800));
-                    break;
-                default:
-                    beam.ends[side] = {EndRestraint::elastic, draw.uniform(-800, 800), 1e5};
-                    break;
-            }
+            beam.ends[side] = testing::random_end(
+                draw,
+                {.shortest_cantilever = 0.5, .least_cantilever_load = 200, .elastic_spring = 1e5});
         }
         const BeamModel model = testing::computed(beam);
         for (int span = 1; span <= beam.span_count(); ++span) {

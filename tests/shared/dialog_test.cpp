@@ -159,5 +159,17 @@ TEST(PointList, HoldsTheCountAndThenACodeToALine) {
     EXPECT_EQ(point_list_records({}), "0\n");
 }
 
+TEST(PointList, AListOfManyThousandCodesLosesNoneOfThem) {
+    // Every length of code, in every order, over many times the lines that are made at once.
+    std::vector<PenStep> steps;
+    std::string lines;
+    for (int k = 0; k < 20000; ++k) {
+        const PenStep step{{k % 1013, k * 7 % 1009}, k % 3 == 0, k % 17 == 0 ? 0 : k % 1201};
+        steps.push_back(step);
+        lines += std::to_string(pack_point_code(step)) + '\n';
+    }
+    EXPECT_EQ(point_list_records(steps), "20000\n" + lines);
+}
+
 }  // namespace
 }  // namespace tirn

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -16,41 +17,37 @@ constexpr Range paper_items{1, 32767};  // as the configuration file allows
 
 /// The longest decimal text of a code.
 constexpr std::size_t longest_point_code = 11;
+constexpr std::ptrdiff_t longest_line = longest_point_code + 1;
 
-using ThreeDigits = std::array<char, 3>;
+/// A group of three digits, and a line end that the next group may write over.
+using DigitGroup = std::array<char, 4>;
 
-/// "000" to "999".
-constexpr std::array<ThreeDigits, 1000> three_digits = [] {
-    std::array<ThreeDigits, 1000> table{};
+/// "000\n" to "999\n".
+constexpr std::array<DigitGroup, 1000> digit_groups = [] {
+    std::array<DigitGroup, 1000> table{};
     for (int value = 0; value < 1000; ++value) {
         table[value] = {static_cast<char>('0' + value / 100),
                         static_cast<char>('0' + value / 10 % 10),
-                        static_cast<char>('0' + value % 10)};
+                        static_cast<char>('0' + value % 10), '\n'};
     }
     return table;
 }();
 
-/// A pixel coordinate, 0..999.
-char* write_three_digits(char* out, int value) {
-    const ThreeDigits& digits = three_digits[value];
-    out[0] = digits[0];
-    out[1] = digits[1];
-    out[2] = digits[2];
-    return out + 3;
-}
-
-/// Writes the decimal text of the step's code at `out`, and gives its end.
-char* write_point_code(char* out, PenStep step) {
+/// Writes the decimal text of the step's code and a line end at `out`, and gives the end. The
+/// code's text is that of `pack_point_code`.
+char* write_point_code_line(char* out, PenStep step) {
     // Without a colour the pixel loses its zeros, and a colour of four digits is rare.
     if (step.colour <= 0 || step.colour >= 1000) {
-        return std::to_chars(out, out + longest_point_code, pack_point_code(step)).ptr;
+        out = std::to_chars(out, out + longest_point_code, pack_point_code(step)).ptr;
+        *out = '\n';
+        return out + 1;
     }
-    // The colour's digits, then x and y in three each.
+    // The sign and the colour's digits, then x and y in three digits each: the four bytes of a
+    // group are copied whole, and y's group, or y's line end, takes the fourth.
     const auto [x, y] = storable_pixel(step.to);
-    if (step.draws) {
-        *out++ = '-';
-    }
-    const ThreeDigits& colour = three_digits[step.colour];
+    *out = '-';
+    out += step.draws ? 1 : 0;
+    const DigitGroup& colour = digit_groups[step.colour];
     if (step.colour >= 100) {
         *out++ = colour[0];
     }
@@ -58,7 +55,9 @@ char* write_point_code(char* out, PenStep step) {
         *out++ = colour[1];
     }
     *out++ = colour[2];
-    return write_three_digits(write_three_digits(out, x), y);
+    std::memcpy(out, digit_groups[x].data(), 4);
+    std::memcpy(out + 3, digit_groups[y].data(), 4);
+    return out + 7;
 }
 
 }  // namespace
@@ -103,14 +102,19 @@ int read_code_count(RecordReader& file) {
 
 std::string point_list_records(std::span<const PenStep> steps) {
     std::string records = std::to_string(steps.size()) + '\n';
-    const std::size_t start = records.size();
-    records.resize(start + steps.size() * (longest_point_code + 1));
-    char* end = records.data() + start;
+    records.reserve(records.size() + steps.size() * longest_line);
+    // The lines are made in a buffer and then appended a buffer at a time, so that the memory of
+    // the records is written once: a string made longer first would clear it.
+    std::array<char, 2048> buffer;
+    char* end = buffer.data();
     for (const PenStep step : steps) {
-        end = write_point_code(end, step);
-        *end++ = '\n';
+        if (buffer.data() + buffer.size() - end < longest_line) {
+            records.append(buffer.data(), end);
+            end = buffer.data();
+        }
+        end = write_point_code_line(end, step);
     }
-    records.resize(static_cast<std::size_t>(end - records.data()));
+    records.append(buffer.data(), end);
     return records;
 }
 

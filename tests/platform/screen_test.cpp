@@ -101,6 +101,32 @@ TEST(Canvas, APictureIsTheSameWhenEverItIsLookedAt) {
     EXPECT_EQ(painted(screen.canvas()), 0);
 }
 
+TEST(Screen, ClearingSetsEveryCellOfTheWindowAndNoOther) {
+    Screen screen;
+    for (const int rows : {25, 43}) {
+        screen.set_text_mode(rows);
+        screen.set_colours(14, 1);
+        for (int row = 1; row <= rows; ++row) {
+            screen.locate(row, 1);
+            screen.write(std::string(Screen::columns, 'x'));
+        }
+        screen.set_text_window(4, rows - 1);
+        screen.set_colours(7, 4);
+        screen.clear();
+        for (int row = 1; row <= rows; ++row) {
+            const Cell expected = row >= 4 && row <= rows - 1 ? Cell{' ', 7, 4} : Cell{'x', 14, 1};
+            for (int column = 1; column <= Screen::columns; ++column) {
+                EXPECT_EQ(screen.cell(row, column), expected) << row << ", " << column;
+            }
+        }
+    }
+    screen.set_graphics_mode(12);
+    for (int row = 1; row <= screen.rows(); ++row) {
+        EXPECT_EQ(screen.row_text(row), "");
+        EXPECT_EQ(screen.cell(row, Screen::columns), (Cell{' ', white, 0}));
+    }
+}
+
 TEST(Keys, AreDecodedAsTerminalsSendThem) {
     KeyDecoder decoder;
     decoder.feed(

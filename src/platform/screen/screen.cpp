@@ -22,6 +22,15 @@ std::uint8_t colour_code(Colour colour) {
     return static_cast<std::uint8_t>(colour & 15);
 }
 
+/// Sets `count` cells from `first` on to `blank`. Cells of three bytes are set one at a time, so
+/// only the first row is: the rest is copied from the cells already set, twice as many each time.
+void fill_cells(Cell* first, std::size_t count, Cell blank) {
+    std::fill_n(first, std::min<std::size_t>(count, Screen::columns), blank);
+    for (std::size_t set = Screen::columns; set < count; set *= 2) {
+        std::copy_n(first, std::min(set, count - set), first + set);
+    }
+}
+
 }  // namespace
 
 std::optional<GraphicsMode> find_graphics_mode(int number) {
@@ -64,7 +73,8 @@ void Screen::set_graphics_mode(int number, int text_rows) {
 void Screen::start_mode(int mode, int rows) {
     mode_ = mode;
     rows_ = rows;
-    cells_.assign(static_cast<std::size_t>(rows) * columns, pen_);
+    cells_.resize(static_cast<std::size_t>(rows) * columns);
+    fill_cells(cells_.data(), cells_.size(), pen_);
     reset_text_window();
     end_transcript_line();
 }
@@ -86,7 +96,7 @@ void Screen::set_text_window(int top, int bottom) {
 }
 
 void Screen::clear() {
-    std::fill(cells_.data() + index(top_, 1), cells_.data() + index(bottom_ + 1, 1), pen_);
+    fill_cells(cells_.data() + index(top_, 1), index(bottom_ + 1, 1) - index(top_, 1), pen_);
     if (mode_ != 0) {
         const int first = (top_ - 1) * cell_height();
         const int end = bottom_ == rows_ ? canvas_.height() : bottom_ * cell_height();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -69,23 +72,19 @@ struct PaperDecimal {
 };
 
 PaperDecimal shortest_on_paper(double magnitude) {
-    for (int precision = 0;; ++precision) {
-        std::ostringstream text;
-        text << std::scientific << std::setprecision(precision) << magnitude;
-        if (std::strtod(text.str().c_str(), nullptr) != magnitude && precision < 17) {
-            continue;
+    std::array<char, 32> text;
+    const char* const end =
+        std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::scientific).ptr;
+    const std::string written(static_cast<const char*>(text.data()), end);
+    const auto mark = written.find('e');
+    PaperDecimal decimal;
+    for (const char character : written.substr(0, mark)) {
+        if (character != '.') {
+            decimal.digits += character;
         }
-        const std::string written = text.str();
-        const auto mark = written.find('e');
-        PaperDecimal decimal;
-        for (const char character : written.substr(0, mark)) {
-            if (character != '.') {
-                decimal.digits += character;
-            }
-        }
-        decimal.point = std::stoi(written.substr(mark + 1)) + 1;
-        return decimal;
     }
+    decimal.point = std::stoi(written.substr(mark + 1)) + 1;
+    return decimal;
 }
 
 /// The first `count` digits, the next one rounding them: `point` goes up when they carry.
@@ -209,6 +208,83 @@ TEST(PrintTemplate, RoundsAsOnPaper) {
         for (const auto& [pattern, field] : fields) {
             const std::string printed = fill_template(pattern, value);
             const std::string expected = on_paper(field, value, decimal);
+            if (printed != expected && ++count <= 10) {
+                std::ostringstream line;
+                line << std::setprecision(17) << pattern << " with " << value << ": \"" << printed
+                     << "\" not \"" << expected << "\"\n";
+                mismatches += line.str();
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, "") << count << " fields differ";
+}
+
+/// A value at or beside a half of a last digit, as typed, or anywhere among the doubles.
+double value_to_round(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> digit_count(1, 17);
+    std::uniform_int_distribution<int> power(-30, 30);
+    std::uniform_int_distribution<int> nudge(-3, 3);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    double value = 0;
+    switch (kind(random)) {
+        case 0:  // a whole number of all nines, where the rounding carries into one digit more
+        case 1: {
+            std::string digits = "1";
+            for (int k = digit_count(random); k > 1; --k) {
+                digits += kind(random) == 0 ? '9' : static_cast<char>('0' + digit(random));
+            }
+            value = std::strtod((digits + "5e" + std::to_string(power(random))).c_str(), nullptr);
+            break;
+        }
+        case 2: value = std::bit_cast<double>(bits(random) & ~(std::uint64_t{1} << 63)); break;
+        default:
+            value = std::ldexp(std::uniform_real_distribution<double>(1, 2)(random), power(random));
+    }
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    for (int steps = nudge(random); steps != 0; steps += steps < 0 ? 1 : -1) {
+        value = std::nextafter(value, steps < 0 ? 0.0 : 1e308);
+    }
+    return kind(random) < 2 ? -value : value;
+}
+
+// Each field rounds most numbers straight from the double, and falls back on the shortest decimal
+// form near a half: both must give the same digits. More values: --gtest_repeat with
+// --gtest_shuffle, which changes the random seed at each round.
+TEST(PrintTemplate, RoundsFromTheDoubleAsFromTheShortestForm) {
+    const struct {
+        const char* pattern;
+        PaperField field;
+    } fields[] = {
+        {"###", {3, 0, ' ', 0}},
+        {"+############", {12, 0, '+', 0}},
+        {"+####.##", {4, 2, '+', 0}},
+        {"##.###-", {2, 3, '-', 0}},
+        {".######", {0, 6, ' ', 0}},
+        {"+##########.#####", {10, 5, '+', 0}},
+        {"###.#########", {3, 9, ' ', 0}},
+        {"#.##^^^^", {1, 2, ' ', 2}},
+        {"+#.####^^^^^", {1, 4, '+', 3}},
+        {"###^^^^^", {3, 0, ' ', 3}},
+        {"##.####^^^^-", {2, 4, '-', 2}},
+        {"+#.#############^^^^^", {1, 13, '+', 3}},
+        {"+#.###############^^^^^", {1, 15, '+', 3}},
+    };
+    std::mt19937_64 random(2675 + ::testing::UnitTest::GetInstance()->random_seed());
+    constexpr int values_per_field = 10'000;
+    std::string mismatches;
+    int count = 0;
+    for (const auto& [pattern, field] : fields) {
+        const PrintTemplate compiled(pattern);
+        std::string printed;
+        for (int k = 0; k < values_per_field; ++k) {
+            const double value = value_to_round(random);
+            printed.clear();
+            compiled.append(printed, std::array{TemplateItem(value)});
+            const std::string expected = on_paper(field, value, shortest_on_paper(std::abs(value)));
             if (printed != expected && ++count <= 10) {
                 std::ostringstream line;
                 line << std::setprecision(17) << pattern << " with " << value << ": \"" << printed

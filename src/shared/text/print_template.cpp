@@ -171,22 +171,75 @@ private:
     int exponent_ = 0;
 };
 
-/// The magnitude in units of its last decimal, where binary arithmetic is sure to round it as its
-/// shortest decimal form does: away from a half, and much sooner.
-std::optional<std::uint64_t> units_in_binary(double magnitude, int decimals) {
-    double scaled = magnitude;
-    for (int k = 0; k < decimals; ++k) {
-        scaled *= 10;
+/// Ten to the powers that a double holds exactly.
+constexpr auto exact_powers_of_ten = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& place : powers) {
+        place = power;
+        power *= 10;
     }
-    if (!(scaled < 1e11)) {
+    return powers;
+}();
+
+/// The magnitude times ten to the `power`, rounded to a whole number, halves away from zero, where
+/// one product (or quotient) in binary is sure to round as the magnitude's shortest decimal form
+/// does: none where a half lies too near, as for 2.675, or where the digits are more than a double
+/// holds.
+///
+/// The product by an exact power of ten is rounded once, so it lies within 2^-53 of the true one,
+/// relative to it; the shortest form lies within half a unit of the magnitude's last bit, so it
+/// too. Where no half lies within 2^-50 of the product, relative to it, all three round alike.
+std::optional<std::uint64_t> rounded_units(double magnitude, int power) {
+    if (std::abs(power) >= static_cast<int>(exact_powers_of_ten.size())) {
+        return std::nullopt;
+    }
+    const double scaled = power >= 0 ? magnitude * exact_powers_of_ten[power]
+                                     : magnitude / exact_powers_of_ten[-power];
+    if (!(scaled < 0x1p50)) {
         return std::nullopt;
     }
     const auto below = static_cast<std::uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(below);
-    if (std::abs(fraction - 0.5) <= 1e-3) {
+    const double fraction = scaled - static_cast<double>(below);  // exact, below 2^52
+    if (std::abs(fraction - 0.5) <= scaled * 0x1p-50) {
         return std::nullopt;
     }
     return below + (fraction > 0.5 ? 1 : 0);
+}
+
+/// The first `count` significant digits of a magnitude, rounded.
+struct LeadingDigits {
+    std::uint64_t units = 0;  // of `count` digits
+    int power = 0;            // the magnitude is about `units` times ten to minus `power`
+};
+
+/// The leading digits rounded straight from the double, where `rounded_units` can round them.
+std::optional<LeadingDigits> leading_digits_in_binary(double magnitude, int count) {
+    constexpr int most_digits = 15;  // below 2^50, where `rounded_units` can still see a half
+    if (count > most_digits || magnitude == 0) {
+        return std::nullopt;
+    }
+    const auto least = static_cast<std::uint64_t>(exact_powers_of_ten[count - 1]);
+    const std::uint64_t beyond = least * 10;  // the least number of one digit more
+    // Ten to `power_below` is at most the magnitude and more than a hundredth of it, as two to the
+    // ilogb is at most the magnitude and more than half of it: the digits come at the first or the
+    // second power tried.
+    constexpr double log10_of_2 = 0.30102999566398119521;
+    const int power_below = static_cast<int>(std::floor(std::ilogb(magnitude) * log10_of_2));
+    LeadingDigits digits{0, count - 1 - power_below};
+    auto units = rounded_units(magnitude, digits.power);
+    if (units && *units >= beyond) {
+        units = rounded_units(magnitude, --digits.power);
+    }
+    if (!units || *units < least || *units > beyond) {
+        return std::nullopt;
+    }
+    digits.units = *units;
+    if (digits.units == beyond) {  // 9.99996 to four digits is 10.00: 1.000, one power up
+        digits.units = least;
+        --digits.power;
+    }
+    return digits;
 }
 
 /// A number as its field writes it: the digits, the last `decimals` of them after the point, and
@@ -216,7 +269,7 @@ public:
 private:
     void spell_fixed(const NumberField& field, double value) {
         const double magnitude = std::abs(value);
-        if (const auto units = units_in_binary(magnitude, field.decimals)) {
+        if (const auto units = rounded_units(magnitude, field.decimals)) {
             const char* const end = std::to_chars(units_.begin(), units_.end(), *units).ptr;
             digits_ = *units == 0 ? std::string_view()
                                   : std::string_view(units_.data(), end - units_.data());
@@ -362,12 +415,21 @@ void put_text_field(Line& line, int width, std::string_view text) {
     line.put_blanks(width - text_width(kept));
 }
 
+/// Writes the last `count` decimal digits of `rest` leftwards from `place`, takes them off `rest`,
+/// and gives where they begin.
+char* put_last_digits(char* place, std::uint64_t& rest, int count) {
+    for (; count > 0; --count, rest /= 10) {
+        *--place = static_cast<char>('0' + rest % 10);
+    }
+    return place;
+}
+
 /// Writes a number of fixed form into its blank field from the right, laid out as the rule table
 /// says: the sign behind, the decimals, the point, the digits before it (or a zero, where the
 /// field has a place for it), the sign in front. False where the number needs more than binary
 /// arithmetic to round, or more places than the field has.
 bool fill_fixed_field(char* end, const NumberField& field, double value) {
-    const auto units = units_in_binary(std::abs(value), field.decimals);
+    const auto units = rounded_units(std::abs(value), field.decimals);
     if (!units) {
         return false;
     }
@@ -381,9 +443,7 @@ bool fill_fixed_field(char* end, const NumberField& field, double value) {
     if (field.sign == Sign::trailing) {
         *--place = negative ? '-' : ' ';
     }
-    for (int k = 0; k < field.decimals; ++k, rest /= 10) {
-        *--place = static_cast<char>('0' + rest % 10);
-    }
+    place = put_last_digits(place, rest, field.decimals);
     if (field.decimals > 0) {
         *--place = '.';
     }
@@ -402,10 +462,53 @@ bool fill_fixed_field(char* end, const NumberField& field, double value) {
     return true;
 }
 
+/// Writes a number of scientific form into its blank field from the right: the sign behind, the
+/// power, its sign and the "E", the decimals, the point, the digits before it, which fill every
+/// place that the sign leaves them, the sign in front. False where the number needs more than
+/// binary arithmetic to round, has no digit before the point, or a power of more digits than the
+/// field gives it.
+bool fill_scientific_field(char* end, const NumberField& field, double value) {
+    const bool negative = value < 0;
+    const int whole_digits = field.places - (negative && field.sign == Sign::minus_only ? 1 : 0);
+    if (whole_digits < 1) {
+        return false;
+    }
+    const auto leading = leading_digits_in_binary(std::abs(value), whole_digits + field.decimals);
+    if (!leading) {
+        return false;
+    }
+    // The mantissa is the digits over ten to the decimals.
+    const int power = field.decimals - leading->power;
+    if (std::abs(power) >= exact_powers_of_ten[field.exponent_digits]) {
+        return false;
+    }
+    char* place = end;
+    if (field.sign == Sign::trailing) {
+        *--place = negative ? '-' : ' ';
+    }
+    auto rest = static_cast<std::uint64_t>(std::abs(power));
+    place = put_last_digits(place, rest, field.exponent_digits);
+    *--place = power < 0 ? '-' : '+';
+    *--place = 'E';
+    rest = leading->units;
+    place = put_last_digits(place, rest, field.decimals);
+    if (field.decimals > 0) {
+        *--place = '.';
+    }
+    place = put_last_digits(place, rest, whole_digits);
+    if (field.sign == Sign::leading || (negative && field.sign == Sign::minus_only)) {
+        *--place = negative ? '-' : '+';
+    }
+    return true;
+}
+
 /// Fills the blank field from `place` to `end` with a number, if the number fits it.
 bool fill_number_field(char* place, char* end, const NumberField& field, double value) {
     if (field.exponent_digits == 0) {
         return fill_fixed_field(end, field, value);
+    }
+    if (fill_scientific_field(end, field, value)) {
+        return true;
     }
     const SpelledNumber number(field, value);
     const Placing placing = place_number(field, number);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -24,18 +25,52 @@ using namespace disk;
 
 constexpr char end_of_file_mark = 26;
 
-/// The names, as they stand on disk, of the files in a native folder that match a pattern.
-std::vector<std::string> matching_files(std::string_view folder, const std::string& native,
-                                        std::string_view pattern) {
+/// The names, as they stand on disk, of the files in a native folder.
+std::vector<std::string> files_in(std::string_view folder, const std::string& native) {
     std::vector<std::string> names;
-    if (!read_names(native, names)) {
+    if (!read_file_names(native, names)) {
         throw failure(folder, native);
     }
+    return names;
+}
+
+/// Those of `names` that match a pattern.
+std::vector<std::string> matching(std::vector<std::string> names, std::string_view pattern) {
     std::erase_if(names, [&](const std::string& name) {
-        return name.starts_with('.') || !matches_dos_pattern(pattern, name) ||
-               is_folder(native + name);
+        return name.starts_with('.') || !matches_dos_pattern(pattern, name);
     });
     return names;
+}
+
+/// What stands under a name, as the system follows it.
+struct Found {
+    std::string native;
+    std::optional<struct stat> status;  // nothing, with `errno` set, when nothing stands there
+
+    bool is_file() const { return status && !S_ISDIR(status->st_mode); }
+    bool is_folder() const { return status && S_ISDIR(status->st_mode); }
+};
+
+Found found_on_disk(const std::string& spelled) {
+    struct stat status {};
+    bool stands = false;
+    auto native = on_disk(spelled, [&](const std::string& path) {
+        return stands = ::stat(path.c_str(), &status) == 0;
+    });
+    return {std::move(native), stands ? std::optional(status) : std::nullopt};
+}
+
+/// Opens a file to read, as `read_all` and `read_block` want it: its native path and descriptor.
+std::pair<std::string, int> open_to_read(std::string_view path, const std::string& spelled) {
+    int opened = -1;
+    auto native = on_disk(spelled, [&](const std::string& name) {
+        opened = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return opened >= 0;
+    });
+    if (opened < 0) {
+        throw failure(path, native);
+    }
+    return {std::move(native), opened};
 }
 
 bool is_among(const std::vector<std::string>& names, std::string_view name) {
@@ -49,31 +84,53 @@ bool has_number_extension(std::string_view name) {
            std::ranges::all_of(name.substr(point + 1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// What `outdated` names, by the paths from the native folder `start`. The new files, by their
-/// names on disk, are spared in every folder, which may be `start` under another name; a second
-/// spelling of one of them is not.
-std::vector<Obsolete> obsolete_files(const Files& files, const std::string& start,
-                                     const std::vector<OutdatedFiles>& outdated,
-                                     const std::vector<std::string>& new_names) {
-    std::vector<Obsolete> obsolete;
+/// A file that a group of `OutdatedFiles` names, by its name on disk in the group's native folder.
+struct OutdatedFile {
+    const OutdatedFiles* group;
+    std::string native_folder;
+    std::string name;
+
+    std::string native() const { return native_folder + name; }
+};
+
+/// What `outdated` names. A folder that several groups name is read once, before anything goes.
+std::vector<OutdatedFile> outdated_files(const Files& files,
+                                         const std::vector<OutdatedFiles>& outdated) {
+    std::map<std::string, std::pair<std::string, std::vector<std::string>>> read;  // by `folder`
+    std::vector<OutdatedFile> found;
     for (const OutdatedFiles& group : outdated) {
-        const auto native = files.native_path(group.folder) + '/';
-        std::vector<std::string> names;
-        try {
-            names = matching_files(group.folder, native, group.pattern);
-        } catch (const Error&) {
-            if (!group.may_stay) {
-                throw;
+        auto folder = read.find(group.folder);
+        if (folder == read.end()) {
+            const auto native = files.native_path(group.folder) + '/';
+            try {
+                folder =
+                    read.emplace(group.folder, std::pair(native, files_in(group.folder, native)))
+                        .first;
+            } catch (const Error&) {
+                if (!group.may_stay) {
+                    throw;
+                }
+                continue;
             }
         }
-        const auto way = path_between(start, native);
-        for (const std::string& name : names) {
-            if (group.takes(name) && std::ranges::find(new_names, name) == new_names.end()) {
-                obsolete.push_back({way + name, group.may_stay});
+        const auto& [native, names] = folder->second;
+        for (const std::string& name : matching(names, group.pattern)) {
+            if (group.takes(name)) {
+                found.push_back({&group, native, name});
             }
         }
     }
-    return obsolete;
+    return found;
+}
+
+/// Deletes them now, and says how many went; one that is missing is gone already.
+int remove_now(const std::vector<OutdatedFile>& outdated) {
+    for (const OutdatedFile& file : outdated) {
+        if (::unlink(file.native().c_str()) != 0 && errno != ENOENT && !file.group->may_stay) {
+            throw failure(file.group->folder + file.name, file.native());
+        }
+    }
+    return static_cast<int>(outdated.size());
 }
 
 }  // namespace
@@ -87,30 +144,30 @@ std::string Files::native_path(std::string_view path) const {
 }
 
 bool Files::exists(std::string_view path) const {
-    const auto native = native_path(path);
-    return is_present(native) && !is_folder(native);
+    return found_on_disk(spelled(start_folder_, path)).is_file();
 }
 
 bool Files::is_folder(std::string_view path) const {
-    return disk::is_folder(native_path(path));
+    return found_on_disk(spelled(start_folder_, path)).is_folder();
 }
 
 std::optional<std::int64_t> Files::modification_time(std::string_view path) const {
-    struct stat status {};
-    if (::stat(native_path(path).c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
+    const auto found = found_on_disk(spelled(start_folder_, path));
+    if (!found.is_file()) {
         return std::nullopt;
     }
     constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
-    return std::int64_t{status.st_mtim.tv_sec} * nanoseconds_per_second + status.st_mtim.tv_nsec;
+    return std::int64_t{found.status->st_mtim.tv_sec} * nanoseconds_per_second +
+           found.status->st_mtim.tv_nsec;
 }
 
 void Files::check_folder(std::string_view folder) const {
-    const auto native = native_path(folder);
-    if (folder.empty() || !is_folder(native)) {
+    const auto found = found_on_disk(spelled(start_folder_, folder));
+    if (folder.empty() || !found.is_folder()) {
         throw Error(ErrorNumber::path_not_found, std::string(folder));
     }
-    if (::access(native.c_str(), X_OK) != 0) {
-        throw failure(folder, native);
+    if (::access(found.native.c_str(), X_OK) != 0) {
+        throw failure(folder, found.native);
     }
 }
 
@@ -122,10 +179,10 @@ void Files::make_folder(std::string_view folder) const {
 }
 
 std::string Files::read(std::string_view path) const {
-    const auto native = native_path(path);
-    const Descriptor file(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const auto [native, opened] = open_to_read(path, spelled(start_folder_, path));
+    const Descriptor file(opened);
     std::string bytes;
-    if (!file || !read_all(file.number(), bytes)) {
+    if (!read_all(file.number(), bytes)) {
         throw failure(path, native);
     }
     return bytes;
@@ -133,8 +190,8 @@ std::string Files::read(std::string_view path) const {
 
 void Files::for_each_line(std::string_view path,
                           const std::function<bool(std::string_view)>& visit) const {
-    const auto native = native_path(path);
-    const Descriptor file(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const auto [native, opened] = open_to_read(path, spelled(start_folder_, path));
+    const Descriptor file(opened);
     const auto visit_bytes = [&](std::string_view line) {
         line.remove_suffix(line.ends_with('\r') ? 1 : 0);
         return visit(from_cp437(line));
@@ -142,7 +199,7 @@ void Files::for_each_line(std::string_view path,
     std::string rest;
     std::string block;
     do {
-        if (!file || !read_block(file.number(), block)) {
+        if (!read_block(file.number(), block)) {
             throw failure(path, native);
         }
         for (const char byte : block) {
@@ -168,8 +225,9 @@ void Files::write(std::string_view path, std::string_view bytes, Survives surviv
 
 void Files::write_in_parts(std::string_view path,
                            const std::function<std::string()>& next_part) const {
-    Draft draft(path, resolved_for_writing(spelled(start_folder_, path)), Survives::kill);
+    Draft draft(path, spelled(start_folder_, path), Survives::kill);
     draft.write("", next_part);
+    draft.remove_older();
     draft.put_in_place();
 }
 
@@ -187,8 +245,26 @@ void Files::write_together(std::string_view folder, const std::vector<FileConten
     for (const FileContent& file : files) {
         new_names.push_back(name_among(present, file.name));
         targets.push_back(native + new_names.back());
+        // A folder in the way would stop the journal at each later try: it stops the write here.
+        if (disk::is_folder(targets.back())) {
+            throw Error(ErrorNumber::file_access, std::string(folder) + file.name);
+        }
     }
-    const auto obsolete = obsolete_files(*this, native, outdated, new_names);
+    // The new files, by their names on disk, are spared in every folder, which may be this one
+    // under another name; a second spelling of one of them is not.
+    std::vector<Obsolete> obsolete;
+    std::string folder_seen;
+    std::string way;
+    for (const OutdatedFile& file : outdated_files(*this, outdated)) {
+        if (std::ranges::find(new_names, file.name) != new_names.end()) {
+            continue;
+        }
+        if (file.native_folder != folder_seen) {
+            folder_seen = file.native_folder;
+            way = path_between(native, folder_seen);
+        }
+        obsolete.push_back({way + file.name, file.group->may_stay});
+    }
     std::vector<std::unique_ptr<Draft>> drafts;
     for (std::size_t k = 0; k < files.size(); ++k) {
         drafts.push_back(std::make_unique<Draft>(std::string(folder) + files[k].name, targets[k]));
@@ -213,10 +289,9 @@ void Files::remove_abandoned_drafts(std::string_view folder) const {
 }
 
 void Files::write_result(std::string_view path, std::string_view bytes) const {
-    const auto target = resolved_for_writing(spelled(start_folder_, path));
-    Draft draft(path, target, Survives::kill);
+    Draft draft(path, spelled(start_folder_, path), Survives::kill);
     draft.write(bytes);
-    ::unlink(target.c_str());
+    draft.remove_older();
     draft.put_in_place();
 }
 
@@ -229,7 +304,7 @@ void Files::append(std::string_view path, std::string_view bytes) const {
 }
 
 std::vector<std::string> Files::list(std::string_view folder, std::string_view pattern) const {
-    auto names = matching_files(folder, native_path(folder) + '/', pattern);
+    auto names = matching(files_in(folder, native_path(folder) + '/'), pattern);
     for (auto& name : names) {
         name = upper_case(name);
     }
@@ -240,35 +315,11 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view p
 
 int Files::remove(std::string_view folder, std::string_view pattern,
                   const std::vector<std::string>& spared) const {
-    return remove_outdated({std::string(folder), std::string(pattern), spared});
-}
-
-int Files::remove_outdated(const OutdatedFiles& group) const {
-    const auto& folder = group.folder;
-    const auto native = native_path(folder) + '/';
-    int removed = 0;
-    for (const auto& name : matching_files(folder, native, group.pattern)) {
-        if (!group.takes(name)) {
-            continue;
-        }
-        if (::unlink((native + name).c_str()) != 0 && errno != ENOENT) {
-            throw failure(std::string(folder) + name, native + name);
-        }
-        ++removed;
-    }
-    return removed;
+    return remove_now(outdated_files(*this, {{std::string(folder), std::string(pattern), spared}}));
 }
 
 void Files::remove(const std::vector<OutdatedFiles>& outdated) const {
-    for (const OutdatedFiles& group : outdated) {
-        try {
-            remove_outdated(group);
-        } catch (const Error&) {
-            if (!group.may_stay) {
-                throw;
-            }
-        }
-    }
+    remove_now(outdated_files(*this, outdated));
 }
 
 }  // namespace tirn

@@ -102,8 +102,6 @@ public:
     std::string native_path(std::string_view path) const;
 
 private:
-    int remove_outdated(const OutdatedFiles& group) const;
-
     std::string start_folder_;
 };
 

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "platform/error.hpp"
 #include "platform/text.hpp"
@@ -137,6 +139,68 @@ TEST_F(JobFilesTest, AFileIsReplacedUnderItsSpellingOnDiskAndNoOtherStays) {
     }
     std::ranges::sort(names);
     EXPECT_THAT(names, ElementsAre("TIRN0001.MAT", "Tirn0001", "Tirn0001.For"));
+}
+
+// A run writes its results into a folder named in other letters than on disk, over older ones that
+// may stand in small letters.
+TEST_F(JobFilesTest, AResultTakesThePlaceOfItsOlderFileUnderItsSpelling) {
+    const std::string results = folder.path() + "/r/";
+    const struct {
+        std::vector<std::string> older;
+        std::string left;
+    } cases[] = {
+        {{}, "T0001DMG.1"}, {{"T0001DMG.1"}, "T0001DMG.1"}, {{"t0001dmg.1"}, "t0001dmg.1"}};
+    const std::function<void()> writes[] = {
+        [&] { files.write_result("R\\T0001DMG.1", "new"); },
+        [&] {
+            files.write_in_parts("R/T0001DMG.1",
+                                 [part = "new"s]() mutable { return std::exchange(part, ""); });
+        },
+    };
+    for (const auto& write : writes) {
+        for (const auto& [older, left] : cases) {
+            std::filesystem::remove_all(results);
+            files.make_folder("r");
+            for (const std::string& name : older) {
+                std::ofstream(results + name) << "old";
+            }
+            write();
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(results)) {
+                names.push_back(entry.path().filename());
+            }
+            EXPECT_THAT(names, ElementsAre(left));
+            EXPECT_EQ(files.read("r/" + left), "new");
+        }
+    }
+}
+
+// Whichever way a file is written, a folder that stands under its name, or a folder that is
+// missing, is told and leaves nothing behind.
+TEST_F(JobFilesTest, AFolderInTheWayOrMissingIsToldAndLeavesNothing) {
+    files.make_folder("r/T0001DMG.1");
+    const std::function<void(const std::string&)> writes[] = {
+        [&](const std::string& path) { files.write(path, "new"); },
+        [&](const std::string& path) { files.write(path, "new", Survives::kill); },
+        [&](const std::string& path) { files.write_result(path, "new"); },
+        [&](const std::string& path) {
+            files.write_in_parts(path,
+                                 [part = "new"s]() mutable { return std::exchange(part, ""); });
+        },
+        [&](const std::string& path) {
+            const auto slash = path.rfind('/') + 1;
+            files.write_together(path.substr(0, slash), {{path.substr(slash), "new"}});
+        },
+    };
+    for (const auto& write : writes) {
+        EXPECT_EQ(error_of([&] { write("r/T0001DMG.1"); }), 75);
+        EXPECT_EQ(error_of([&] { write("r/t0001dmg.1"); }), 75);
+        EXPECT_EQ(error_of([&] { write("nessuna/T0001DMG.1"); }), 76);
+        EXPECT_TRUE(files.is_folder("r/T0001DMG.1"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() + "/r"),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 TEST_F(JobFilesTest, TheNextReaderFinishesAReplacementThatWasCut) {

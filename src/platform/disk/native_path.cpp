@@ -71,15 +71,44 @@ std::string spelled(const std::string& start_folder, std::string_view path) {
     return (start_folder.empty() ? "." : start_folder) + '/' + native;
 }
 
-bool read_names(const std::string& folder, std::vector<std::string>& names) {
+namespace {
+
+/// Hands each entry of a folder to `take`; false when the folder cannot be read.
+template <class Take>
+bool read_entries(const std::string& folder, Take take) {
     const std::unique_ptr<DIR, int (*)(DIR*)> stream(::opendir(folder.c_str()), ::closedir);
     if (!stream) {
         return false;
     }
     while (const dirent* entry = ::readdir(stream.get())) {
-        names.emplace_back(entry->d_name);
+        take(*entry);
     }
     return true;
+}
+
+/// The folder tells the kind of most of its entries; that of a link, or of any entry on a disk that
+/// does not tell, is asked of the entry.
+bool is_folder_entry(const std::string& folder, const dirent& entry) {
+    switch (entry.d_type) {
+        case DT_DIR: return true;
+        case DT_LNK:
+        case DT_UNKNOWN: return is_folder(folder + entry.d_name);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool read_names(const std::string& folder, std::vector<std::string>& names) {
+    return read_entries(folder, [&](const dirent& entry) { names.emplace_back(entry.d_name); });
+}
+
+bool read_file_names(const std::string& folder, std::vector<std::string>& names) {
+    return read_entries(folder, [&](const dirent& entry) {
+        if (!is_folder_entry(folder, entry)) {
+            names.emplace_back(entry.d_name);
+        }
+    });
 }
 
 std::string resolved(const std::string& path) {
@@ -94,11 +123,8 @@ std::string resolved(const std::string& path) {
     return folder + (is_present(folder + name) ? name : name_on_disk(folder, name));
 }
 
-std::string resolved_for_writing(const std::string& path) {
-    if (is_present(path)) {
-        return path;
-    }
-    const auto folder = resolved(folder_of(path));
+std::optional<std::string> other_spelling(const std::string& path) {
+    const auto folder = folder_of(path);
     const auto name = name_of(path);
     auto small = name;
     std::ranges::transform(small, small.begin(), [](char letter) {
@@ -109,7 +135,7 @@ std::string resolved_for_writing(const std::string& path) {
             return folder + variant;
         }
     }
-    return folder + name;
+    return std::nullopt;
 }
 
 Error failure(std::string_view path, const std::string& native) {

@@ -67,11 +67,14 @@ Draft::~Draft() {
     }
 }
 
-void Draft::write(std::string_view bytes, const std::function<std::string()>& next_part) const {
-    if (is_folder(target_)) {
-        throw Error(ErrorNumber::file_access, path_);
-    }
-    Descriptor file(::open(draft_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+void Draft::write(std::string_view bytes, const std::function<std::string()>& next_part) {
+    int opened = -1;
+    draft_ = on_disk(draft_, [&](const std::string& draft) {
+        opened = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        return opened >= 0;
+    });
+    target_ = folder_of(draft_) + name_of(target_);  // beside it, in a folder spelled otherwise
+    Descriptor file(opened);
     bool sound = file && write_all(file.number(), bytes);
     for (std::string part; sound && next_part && !(part = next_part()).empty();) {
         sound = write_all(file.number(), part);
@@ -82,6 +85,20 @@ void Draft::write(std::string_view bytes, const std::function<std::string()>& ne
     if (!sound || !file.close()) {
         throw failure(path_, target_);
     }
+}
+
+void Draft::remove_older() {
+    if (::unlink(target_.c_str()) == 0) {
+        return;
+    }
+    if (errno == ENOENT) {
+        const auto older = other_spelling(target_);
+        if (!older || ::unlink(older->c_str()) == 0 || errno == ENOENT) {
+            target_ = older.value_or(target_);
+            return;
+        }
+    }
+    throw failure(path_, target_);  // a folder in the way among them
 }
 
 void Draft::put_in_place() {

@@ -21,8 +21,15 @@ public:
     Draft(const Draft&) = delete;
     ~Draft();
 
-    /// `bytes`, and then whatever `next_part` gives until that is nothing.
-    void write(std::string_view bytes, const std::function<std::string()>& next_part = {}) const;
+    /// `bytes`, and then whatever `next_part` gives until that is nothing. When the target's folder
+    /// is not found as it is spelled, the draft goes into the folder as it stands on disk, and so
+    /// does the target.
+    void write(std::string_view bytes, const std::function<std::string()>& next_part = {});
+    /// For what survives a kill alone: the older file goes just before the draft takes its name,
+    /// which spares the disk the immediate write that guards a file renamed over another against a
+    /// power cut. When none stands under the target's name, one in small letters or in capitals
+    /// gives the draft its name.
+    void remove_older();
     void put_in_place();
 
     std::string name() const;

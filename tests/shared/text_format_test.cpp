@@ -401,6 +401,57 @@ TEST(Numbers, ForFilesAreTheShortestThatReadBack) {
     EXPECT_THROW(exact_text(std::numeric_limits<double>::infinity()), Error);
 }
 
+// The text of std::to_chars, which gives the shortest form by another way, with its capital E.
+std::string shortest_by_to_chars(double value) {
+    char text[32];
+    std::string written(text, std::to_chars(text, text + sizeof text, value).ptr);
+    std::ranges::replace(written, 'e', 'E');
+    return written;
+}
+
+TEST(Numbers, ForFilesMatchTheStandardShortestForm) {
+    std::mt19937_64 random(19);
+    const auto check = [](double value) {
+        if (!std::isfinite(value)) {
+            return;
+        }
+        char text[exact_text_room];
+        const std::string written(text, write_exact(text, value));
+        if (std::abs(value) > INT32_MAX || value != std::trunc(value)) {
+            ASSERT_EQ(written, shortest_by_to_chars(value)) << std::setprecision(17) << value;
+        }
+    };
+    // Near every power of two, where the gap below is half the gap above, and of ten.
+    for (int power = -1074; power <= 1023; ++power) {
+        for (double value = std::ldexp(1.0, power), step = 0; step < 3; ++step) {
+            check(value);
+            check(std::nextafter(value, 0.0));
+            value = std::nextafter(value, HUGE_VAL);
+        }
+    }
+    for (int power = -20; power <= 20; ++power) {
+        const double value = std::pow(10.0, power);
+        check(value);
+        check(std::nextafter(value, 0.0));
+        check(std::nextafter(value, HUGE_VAL));
+    }
+    for (int round = 0; round < 300'000; ++round) {
+        // Any bits at all; doubles with up to 17 digits, as computed results have; decimals of few
+        // digits, as typed numbers and halvings have, and their neighbours.
+        check(std::bit_cast<double>(random()));
+        const std::int64_t digits = static_cast<std::int64_t>(random() % 100'000'000'000'000'000);
+        const int power = static_cast<int>(random() % 50) - 35;
+        check(std::stod(std::to_string(digits >> random() % 57) + "e" + std::to_string(power)));
+        const double short_decimal =
+            std::stod(std::to_string(random() % 1'000'000) + "e" + std::to_string(power % 12));
+        check(-short_decimal);
+        check(std::nextafter(short_decimal, 0.0));
+        check(std::nextafter(short_decimal, HUGE_VAL));
+        check(
+            std::ldexp(static_cast<double>(random() % 100'000), -static_cast<int>(random() % 30)));
+    }
+}
+
 TEST(Numbers, WholeNumbersHaveAllTheirDigits) {
     std::vector<std::int64_t> values = {0, INT32_MAX, INT32_MIN};
     for (std::int64_t power = 1; power <= INT32_MAX; power *= 10) {

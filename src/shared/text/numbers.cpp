@@ -40,14 +40,161 @@ constexpr auto digit_pairs = [] {
     return pairs;
 }();
 
+constexpr auto powers_of_ten = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t power = 1; power < powers.size(); ++power) {
+        powers[power] = powers[power - 1] * 10;
+    }
+    return powers;
+}();
+
 /// The number of decimal digits of `magnitude`. A number of b binary digits has b * log10(2)
-/// decimal ones, rounded down, or one more; 1233 / 4096 is log10(2) closely enough for 32 bits.
-int decimal_digit_count(std::uint32_t magnitude) {
-    static constexpr std::uint32_t powers_of_ten[] = {
-        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    const std::uint32_t counted = magnitude | 1;  // 0 has one digit, as 1 has
+/// decimal ones, rounded down, or one more; 1233 / 4096 is log10(2) closely enough for 64 bits.
+int decimal_digit_count(std::uint64_t magnitude) {
+    const std::uint64_t counted = magnitude | 1;  // 0 has one digit, as 1 has
     const int at_least = static_cast<int>(std::bit_width(counted)) * 1233 >> 12;
-    return at_least + (counted >= powers_of_ten[at_least] ? 1 : 0);
+    return at_least + (counted >= powers_of_ten[static_cast<std::size_t>(at_least)] ? 1 : 0);
+}
+
+/// Writes the `count` last decimal digits of `magnitude` at `text`, and gives their end.
+char* write_digits(char* text, std::uint64_t magnitude, int count) {
+    char* const end = text + count;
+    char* digits = end;
+    for (; digits - text >= 2; magnitude /= 100) {
+        digits -= 2;
+        std::memcpy(digits, &digit_pairs[2 * (magnitude % 100)], 2);
+    }
+    if (digits > text) {
+        *text = static_cast<char>('0' + magnitude % 10);
+    }
+    return end;
+}
+
+/// A decimal number: `digits` times ten to the `exponent`.
+struct DecimalDigits {
+    std::uint64_t digits;
+    int exponent;
+};
+
+/// The shortest decimal that reads back as `magnitude`, or, of two as short, the nearer to it:
+/// the digits that std::to_chars writes. It is found here for the positive normal numbers below
+/// 2^53 and from 1e-10, which the files of the suite hold, and left to std::to_chars otherwise.
+///
+/// Every decimal that reads back as `magnitude` lies in the interval of the numbers that round to
+/// it: half a unit in the last binary place either side, the ends included when the last binary
+/// digit is even (ties go to even). The interval is scaled by a power of ten that puts 17 or 18
+/// digits before the point, and its ends are taken exactly, as whole numbers of 2^-2 units in the
+/// last place times 5^scale and a power of two. With 17 digits the interval holds a whole number
+/// at least; the digits are then dropped from the right while it still holds a multiple of ten,
+/// and of the numbers left the one nearest the double is taken, a tie going to the even one.
+std::optional<DecimalDigits> shortest_decimal(double magnitude) {
+    __extension__ typedef unsigned __int128 Wide;  // for the exact products; 118 bits at most
+    static constexpr auto powers_of_five = [] {
+        std::array<std::uint64_t, 28> powers{};  // 5^27 is the last below 2^63
+        powers[0] = 1;
+        for (std::size_t power = 1; power < powers.size(); ++power) {
+            powers[power] = powers[power - 1] * 5;
+        }
+        return powers;
+    }();
+    constexpr double two_to_53 = 9007199254740992.0;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased_exponent = static_cast<int>(bits >> 52);
+    if (biased_exponent == 0 || magnitude >= two_to_53 || magnitude < 1e-10) {
+        return std::nullopt;
+    }
+    constexpr std::uint64_t hidden_bit = std::uint64_t{1} << 52;
+    const std::uint64_t mantissa = (bits & (hidden_bit - 1)) | hidden_bit;
+    const int binary_exponent = biased_exponent - 1075;  // magnitude = mantissa * 2^binary_exponent
+    const int least_power =
+        ((binary_exponent + 52) * 1233) >> 12;  // log10, or 1 below, rounded down
+    const int scale = 16 - least_power;
+
+    // The interval in quarters of the last place; the gap below a power of two is half the gap
+    // above.
+    const std::uint64_t centre = 4 * mantissa;
+    const std::uint64_t below = centre - (mantissa == hidden_bit && biased_exponent > 1 ? 1 : 2);
+    const std::uint64_t above = centre + 2;
+    const bool ends_included = mantissa % 2 == 0;
+    const Wide five_power = powers_of_five[static_cast<std::size_t>(scale)];
+    // The scaled interval is these products times 2^-fraction_bits: below 2^53 a quarter of the
+    // last place is always a fraction of the 17th digit's unit, so the power of two is negative.
+    const int fraction_bits = 2 - binary_exponent - scale;
+    const Wide low = below * five_power;
+    const Wide high = above * five_power;
+    const Wide middle = centre * five_power;
+    const Wide fraction_mask = (Wide{1} << fraction_bits) - 1;
+    auto first = static_cast<std::uint64_t>(low >> fraction_bits);
+    auto last = static_cast<std::uint64_t>(high >> fraction_bits);
+    first += (low & fraction_mask) == 0 && ends_included ? 0 : 1;
+    last -= (high & fraction_mask) == 0 && !ends_included ? 1 : 0;
+    if (first > last) {
+        return std::nullopt;  // never with 17 digits; kept so that no wrong digit can come out
+    }
+
+    int dropped = 0;
+    for (; (first + 99) / 100 <= last / 100; dropped += 2) {
+        first = (first + 99) / 100;
+        last /= 100;
+    }
+    if ((first + 9) / 10 <= last / 10) {
+        first = (first + 9) / 10;
+        last /= 10;
+        ++dropped;
+    }
+    // The nearest of first..last to the middle, in units of 10^dropped: what lies beyond
+    // `nearest`, exactly, against half a unit.
+    const std::uint64_t unit = powers_of_ten[static_cast<std::size_t>(dropped)];
+    const auto whole_middle = static_cast<std::uint64_t>(middle >> fraction_bits);
+    std::uint64_t nearest = whole_middle / unit;
+    const Wide beyond = Wide{whole_middle % unit} << fraction_bits | (middle & fraction_mask);
+    const Wide half = Wide{unit} << (fraction_bits - 1);
+    if (beyond > half || (beyond == half && nearest % 2 == 1)) {
+        ++nearest;
+    }
+    nearest = std::clamp(nearest, first, last);
+    return DecimalDigits{nearest, dropped - scale};
+}
+
+/// Writes `decimal` as std::to_chars writes a shortest form, with a capital E: fixed, or with an
+/// exponent when that is shorter, a tie going to fixed ("0.001", "1E-05", "2.5E-07"). `decimal` has
+/// no trailing zero.
+char* write_decimal(char* text, DecimalDigits decimal) {
+    const int count = decimal_digit_count(decimal.digits);
+    const int power = decimal.exponent + count - 1;  // of the first digit
+    const int power_digits = std::abs(power) >= 100 ? 3 : 2;
+    const int scientific_length = count + (count > 1 ? 1 : 0) + 2 + power_digits;
+    const int fixed_length = decimal.exponent >= 0 ? count + decimal.exponent
+                             : power >= 0          ? count + 1
+                                                   : count + 1 - power;  // "0.", zeros, digits
+    if (fixed_length > scientific_length) {
+        char* end = write_digits(text + 1, decimal.digits, count);
+        text[0] = text[1];
+        if (count > 1) {
+            text[1] = '.';
+        } else {
+            end = text + 1;
+        }
+        *end++ = 'E';
+        *end++ = power < 0 ? '-' : '+';
+        return write_digits(end, static_cast<std::uint64_t>(std::abs(power)), power_digits);
+    }
+    if (decimal.exponent >= 0) {
+        char* const end = write_digits(text, decimal.digits, count);
+        return std::fill_n(end, decimal.exponent, '0');
+    }
+    if (power < 0) {
+        text[0] = '0';
+        text[1] = '.';
+        char* const digits = std::fill_n(text + 2, -power - 1, '0');
+        return write_digits(digits, decimal.digits, count);
+    }
+    // The digits one place on, then those before the point back one place, and the point.
+    char* const end = write_digits(text + 1, decimal.digits, count);
+    std::copy(text + 1, text + 2 + power, text);
+    text[power + 1] = '.';
+    return end;
 }
 
 std::optional<double> convert(std::string_view text) {
@@ -98,34 +245,20 @@ char* write_integer(char* text, std::int32_t value) {
     }
     auto magnitude = static_cast<std::uint32_t>(value);
     magnitude = value < 0 ? 0 - magnitude : magnitude;
-    char* const end = text + decimal_digit_count(magnitude);
-    char* digits = end;
-    const auto write_pair = [&digits](std::uint32_t pair) {
-        digits -= 2;
-        std::memcpy(digits, &digit_pairs[2 * pair], 2);
-    };
-    for (; magnitude >= 10000; magnitude /= 10000) {
-        const std::uint32_t last_four = magnitude % 10000;
-        write_pair(last_four % 100);
-        write_pair(last_four / 100);
-    }
-    if (magnitude >= 100) {
-        write_pair(magnitude % 100);
-        magnitude /= 100;
-    }
-    if (magnitude >= 10) {
-        write_pair(magnitude);
-    } else {
-        *text = static_cast<char>('0' + magnitude);
-    }
-    return end;
+    return write_digits(text, magnitude, decimal_digit_count(magnitude));
 }
 
 char* write_exact(char* text, double value) {
     if (is_integer(require_finite(value))) {
         return write_integer(text, static_cast<std::int32_t>(value));
     }
-    char* const end = std::to_chars(text, text + exact_text_room, value).ptr;
+    if (value < 0) {
+        *text++ = '-';
+    }
+    if (const auto decimal = shortest_decimal(std::abs(value))) {
+        return write_decimal(text, *decimal);
+    }
+    char* const end = std::to_chars(text, text + exact_text_room - 1, std::abs(value)).ptr;
     // An exponent ends the text: 'e', a sign and two or three digits.
     for (char* letter = std::max(text, end - 5); letter < end - 3; ++letter) {
         *letter = *letter == 'e' ? 'E' : *letter;

@@ -45,6 +45,12 @@ TEST(Canvas, MapsTheWindowOntoTheWholeScreenAndClips) {
     canvas.line_to({50, HUGE_VAL});
     canvas.circle({0, 0}, 1e300);
     EXPECT_EQ(painted(canvas), 640);
+
+    // Off the screen a pixel goes no further than a million, on its own side.
+    constexpr int far = 1'000'000;
+    EXPECT_EQ(canvas.pixel_of({-1e30, std::nan("")}), (Pixel{-far, far}));
+    EXPECT_EQ(canvas.pixel_of({HUGE_VAL, HUGE_VAL}), (Pixel{far, -far}));
+    EXPECT_EQ(canvas.pixel_of({-1 + 999999 / 63.9, 4}), (Pixel{far - 1, 0}));
 }
 
 TEST(Canvas, AFilledCircleLooksRoundInEveryMode) {

@@ -103,11 +103,11 @@ private:
     static constexpr double far_away = 1e6;
 
     static int nearest_pixel(double position) {
-        if (std::isnan(position)) {
-            return static_cast<int>(far_away);
+        // One test keeps out both a position beyond `far_away` and one that is not a number.
+        if (!(std::abs(position) <= far_away)) [[unlikely]] {
+            return static_cast<int>(position < 0 ? -far_away : far_away);
         }
-        const double shifted = std::clamp(position, -far_away, far_away) + far_away + 0.5;
-        return static_cast<int>(shifted) - static_cast<int>(far_away);
+        return static_cast<int>(position + far_away + 0.5) - static_cast<int>(far_away);
     }
 
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }

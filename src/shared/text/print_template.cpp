@@ -199,12 +199,13 @@ std::optional<std::uint64_t> rounded_units(double magnitude, int power) {
     if (!(scaled < 0x1p50)) {
         return std::nullopt;
     }
-    const auto below = static_cast<std::uint64_t>(scaled);
+    // A signed integer goes to and from a double in one instruction, an unsigned one in several.
+    const auto below = static_cast<std::int64_t>(scaled);
     const double fraction = scaled - static_cast<double>(below);  // exact, below 2^52
     if (std::abs(fraction - 0.5) <= scaled * 0x1p-50) {
         return std::nullopt;
     }
-    return below + (fraction > 0.5 ? 1 : 0);
+    return static_cast<std::uint64_t>(below + (fraction > 0.5 ? 1 : 0));
 }
 
 /// The first `count` significant digits of a magnitude, rounded.

@@ -452,6 +452,58 @@ TEST(Numbers, ForFilesMatchTheStandardShortestForm) {
     }
 }
 
+TEST(Numbers, AreReadAsTheStandardReaderReadsThem) {
+    const auto check = [](const std::string& text) {
+        double expected = 7;
+        double value = 7;
+        const char* const end = text.data() + text.size();
+        const auto standard = std::from_chars(text.data(), end, expected);
+        const auto read = read_exact(text.data(), end, value);
+        ASSERT_EQ(read.ptr, standard.ptr) << text;
+        ASSERT_EQ(read.ec, standard.ec) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+            << text;
+    };
+    for (const char* text : {"",
+                             "-",
+                             ".",
+                             "-.",
+                             "5.",
+                             ".5",
+                             "-.5",
+                             "-0",
+                             "00012.50,",
+                             "1e5",
+                             "1E-3\n",
+                             "1e",
+                             "inf",
+                             "nan",
+                             "+1",
+                             "0x10",
+                             "1..2",
+                             "9007199254740992",
+                             "9007199254740993",
+                             "44.800000000000004",
+                             "1234567890123456789",
+                             "12345678901234567890",
+                             "0.0000000000000000000001",
+                             "0.00000000000000000000001"}) {
+        check(text);
+    }
+    std::mt19937_64 random(19);
+    for (int round = 0; round < 200'000; ++round) {
+        // Digits with a point anywhere, a sign and leading zeros; and what the files hold.
+        std::string text = std::to_string(random() >> random() % 64);
+        text.insert(random() % (text.size() + 1), random() % 4 == 0 ? "" : ".");
+        text.insert(0, random() % 4 == 0 ? "-0.000" : "");
+        check(text + ",");
+        char written[exact_text_room];
+        check(std::string(written,
+                          write_exact(written, std::ldexp(static_cast<double>(random()),
+                                                          -static_cast<int>(random() % 90)))));
+    }
+}
+
 TEST(Numbers, WholeNumbersHaveAllTheirDigits) {
     std::vector<std::int64_t> values = {0, INT32_MAX, INT32_MIN};
     for (std::int64_t power = 1; power <= INT32_MAX; power *= 10) {

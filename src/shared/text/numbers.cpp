@@ -57,18 +57,32 @@ int decimal_digit_count(std::uint64_t magnitude) {
     return at_least + (counted >= powers_of_ten[static_cast<std::size_t>(at_least)] ? 1 : 0);
 }
 
-/// Writes the `count` last decimal digits of `magnitude` at `text`, and gives their end.
+/// Writes the `count` last decimal digits of `magnitude` at `text`, and gives their end: eight
+/// at a time in 32 bits while eight are left, as four pairs, then pair by pair.
 char* write_digits(char* text, std::uint64_t magnitude, int count) {
-    char* const end = text + count;
-    char* digits = end;
-    for (; digits - text >= 2; magnitude /= 100) {
+    const auto write_pair = [](char* at, std::uint32_t pair) {
+        std::memcpy(at, &digit_pairs[2 * pair], 2);
+    };
+    char* digits = text + count;
+    for (; digits - text >= 8; magnitude /= 100'000'000) {
+        const auto eight = static_cast<std::uint32_t>(magnitude % 100'000'000);
+        const std::uint32_t high = eight / 10000;
+        const std::uint32_t low = eight % 10000;
+        digits -= 8;
+        write_pair(digits, high / 100);
+        write_pair(digits + 2, high % 100);
+        write_pair(digits + 4, low / 100);
+        write_pair(digits + 6, low % 100);
+    }
+    auto rest = static_cast<std::uint32_t>(magnitude);
+    for (; digits - text >= 2; rest /= 100) {
         digits -= 2;
-        std::memcpy(digits, &digit_pairs[2 * (magnitude % 100)], 2);
+        write_pair(digits, rest % 100);
     }
     if (digits > text) {
-        *text = static_cast<char>('0' + magnitude % 10);
+        *text = static_cast<char>('0' + rest % 10);
     }
-    return end;
+    return text + count;
 }
 
 /// A decimal number: `digits` times ten to the `exponent`.
@@ -249,6 +263,10 @@ char* write_integer(char* text, std::int32_t value) {
 }
 
 char* write_exact(char* text, double value) {
+    if (value == 0) {  // the commonest number in the files, -0 with it
+        *text = '0';
+        return text + 1;
+    }
     if (is_integer(require_finite(value))) {
         return write_integer(text, static_cast<std::int32_t>(value));
     }
@@ -269,6 +287,51 @@ char* write_exact(char* text, double value) {
 void append_exact(std::string& text, double value) {
     std::array<char, exact_text_room> buffer;
     text.append(buffer.data(), write_exact(buffer.data(), value));
+}
+
+std::from_chars_result read_exact(const char* first, const char* last, double& value) {
+    // Below 2^53 the digits are the number itself, and a power of ten up to 10^22 is exact, so one
+    // division, rounded as every operation is, gives the double nearest the decimal, as
+    // std::from_chars does. Anything else goes to it: an exponent, more digits, no digit at all.
+    static constexpr auto exact_tens = [] {
+        std::array<double, 23> powers{};
+        powers[0] = 1;
+        for (std::size_t power = 1; power < powers.size(); ++power) {
+            powers[power] = powers[power - 1] * 10;
+        }
+        return powers;
+    }();
+    constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
+    const char* at = first;
+    const bool negative = at != last && *at == '-';
+    at += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int significant = 0;  // digits after the leading zeros: 19 cannot overflow
+    int decimals = 0;
+    bool any_digit = false;
+    bool after_point = false;
+    for (; at != last; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit < 10) {
+            any_digit = true;
+            significant += digits != 0 || digit != 0 ? 1 : 0;
+            digits = digits * 10 + digit;
+            decimals += after_point ? 1 : 0;
+        } else if (*at == '.' && !after_point) {
+            after_point = true;
+        } else {
+            break;
+        }
+    }
+    const bool exponent_follows = at != last && (*at == 'e' || *at == 'E');
+    if (!any_digit || significant > 19 || digits > two_to_53 ||
+        decimals >= static_cast<int>(exact_tens.size()) || exponent_follows) {
+        return std::from_chars(first, last, value);
+    }
+    const double magnitude =
+        static_cast<double>(digits) / exact_tens[static_cast<std::size_t>(decimals)];
+    value = negative ? -magnitude : magnitude;
+    return {at, std::errc{}};
 }
 
 std::optional<double> parse_number(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,10 @@ constexpr std::size_t exact_text_room = 24;  // "-2.2250738585072014E-308"
 
 /// Appends the text of `write_exact`.
 void append_exact(std::string& text, double value);
+
+/// Reads a number as std::from_chars does, to the same value and the same end, in fewer steps for
+/// a plain decimal of up to 15 digits, as the files of the suite mostly hold ("-1335937.5").
+std::from_chars_result read_exact(const char* first, const char* last, double& value);
 
 /// The value of a text that is wholly one finite number ("+3", ".5", "1D+20"), blanks aside.
 std::optional<double> parse_number(std::string_view text);

@@ -79,7 +79,7 @@ double RecordReader::real() {
     // comes the null character that ends every string.)
     double value = 0;
     const char* const start = bytes_.data() + position_;
-    const auto [end, problem] = std::from_chars(start, bytes_.data() + bytes_.size(), value);
+    const auto [end, problem] = read_exact(start, bytes_.data() + bytes_.size(), value);
     if (problem == std::errc{} && (*end == ',' || *end == '\n') && std::isfinite(value)) {
         position_ += static_cast<std::size_t>(end - start) + (*end == ',' ? 1 : 0);
         return value;

@@ -296,8 +296,16 @@ void Files::write_result(std::string_view path, std::string_view bytes) const {
 }
 
 void Files::append(std::string_view path, std::string_view bytes) const {
-    const auto native = native_path(path);
-    Descriptor file(::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    // Only a file that is missing under every spelling is created.
+    int opened = -1;
+    auto native = on_disk(spelled(start_folder_, path), [&](const std::string& name) {
+        opened = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        return opened >= 0;
+    });
+    if (opened < 0 && errno == ENOENT) {
+        opened = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    }
+    Descriptor file(opened);
     if (!file || !write_all(file.number(), bytes) || !file.close()) {
         throw failure(path, native);
     }

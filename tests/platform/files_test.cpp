@@ -175,6 +175,21 @@ TEST_F(JobFilesTest, AResultTakesThePlaceOfItsOlderFileUnderItsSpelling) {
     }
 }
 
+TEST_F(JobFilesTest, AnAdditionGoesToTheFileUnderItsSpellingOrMakesIt) {
+    std::ofstream(folder.path() + "/r/Tirn0001.Cal") << "old";
+    files.append("R/TIRN0001.CAL", " more");
+    files.append("R\\TIRN0002.CAL", "new");
+    files.append("r/TIRN0002.CAL", " more");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() + "/r")) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("TIRN0002.CAL", "Tirn0001.Cal"));
+    EXPECT_EQ(files.read("r/Tirn0001.Cal") + files.read("r/TIRN0002.CAL"), "old morenew more");
+    EXPECT_EQ(error_of([&] { files.append("nessuna/TIRN0001.CAL", "new"); }), 76);
+}
+
 // Whichever way a file is written, a folder that stands under its name, or a folder that is
 // missing, is told and leaves nothing behind.
 TEST_F(JobFilesTest, AFolderInTheWayOrMissingIsToldAndLeavesNothing) {

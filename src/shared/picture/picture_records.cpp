@@ -106,15 +106,16 @@ std::string point_list_records(std::span<const PenStep> steps) {
     // The lines are made in a buffer and then appended a buffer at a time, so that the memory of
     // the records is written once: a string made longer first would clear it.
     std::array<char, 2048> buffer;
-    char* end = buffer.data();
-    for (const PenStep step : steps) {
-        if (buffer.data() + buffer.size() - end < longest_line) {
-            records.append(buffer.data(), end);
-            end = buffer.data();
+    constexpr std::size_t lines_per_buffer = buffer.size() / longest_line;
+    while (!steps.empty()) {
+        const auto batch = steps.first(std::min(steps.size(), lines_per_buffer));
+        char* end = buffer.data();
+        for (const PenStep step : batch) {
+            end = write_point_code_line(end, step);
         }
-        end = write_point_code_line(end, step);
+        records.append(buffer.data(), end);
+        steps = steps.subspan(batch.size());
     }
-    records.append(buffer.data(), end);
     return records;
 }
 

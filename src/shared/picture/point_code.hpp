@@ -29,7 +29,7 @@ PenStep unpack_point_code(int code);
 /// Draws on a canvas and notes each step, so that the picture can be stored and played again.
 class RecordingPen {
 public:
-    explicit RecordingPen(Canvas& canvas) : canvas_(canvas) {}
+    explicit RecordingPen(Canvas& canvas) : canvas_(canvas) { steps_.reserve(usual_steps); }
 
     /// A pen for a picture that nobody will look at: it notes the same steps, in the canvas's
     /// window and from its cursor, and leaves the pixels alone.
@@ -60,6 +60,10 @@ public:
     std::vector<PenStep> take_steps();
 
 private:
+    /// Room for the steps of most pictures, made at once: a list that grows as it goes copies
+    /// itself over and over.
+    static constexpr std::size_t usual_steps = 4096;
+
     /// The step that brought the pen where the cursor is.
     PenStep step_to_cursor(bool draws) const {
         return {storable_pixel(canvas_.cursor_pixel()), draws, colour_};

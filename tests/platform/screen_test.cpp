@@ -133,6 +133,16 @@ TEST(Screen, ClearingSetsEveryCellOfTheWindowAndNoOther) {
     }
 }
 
+TEST(Screen, TheTranscriptShowsEachCharacterAsItsCellDoes) {
+    Screen screen;
+    screen.keep_transcript();
+    for (const char* line : {"solo ASCII, ~ compresa", "canc\x7f", "\x01 ctrl", "perciò È"}) {
+        screen.write(line);
+        screen.new_line();
+    }
+    EXPECT_EQ(screen.take_transcript(), "solo ASCII, ~ compresa\ncanc⌂\n☺ ctrl\nperciò E\n");
+}
+
 TEST(Keys, AreDecodedAsTerminalsSendThem) {
     KeyDecoder decoder;
     decoder.feed(

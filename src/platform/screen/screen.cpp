@@ -31,6 +31,11 @@ void fill_cells(Cell* first, std::size_t count, Cell blank) {
     }
 }
 
+/// Whether a cell shows each character of the text as it stands: printable ASCII.
+bool shown_as_it_stands(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= ' ' && c < 0x7F; });
+}
+
 }  // namespace
 
 std::optional<GraphicsMode> find_graphics_mode(int number) {
@@ -203,8 +208,12 @@ void Screen::transcribe(TextCell start, std::string_view text) {
     }
     const int column = transcript_.line_open ? transcript_.end.column : 1;
     transcript_.text.append(static_cast<std::size_t>(start.column - column), ' ');
-    while (!text.empty()) {
-        append_character(transcript_.text, cell_character(to_cp437(take_character(text))));
+    if (shown_as_it_stands(text)) {
+        transcript_.text += text;
+    } else {
+        while (!text.empty()) {
+            append_character(transcript_.text, cell_character(to_cp437(take_character(text))));
+        }
     }
     transcript_.line_open = true;
     transcript_.end = cursor_;

@@ -85,6 +85,19 @@ char* write_digits(char* text, std::uint64_t magnitude, int count) {
     return text + count;
 }
 
+/// Drops the last `digits` digits of `first` and `last` while some multiple of `unit`, which is
+/// 10^`digits`, lies between them, each time keeping the multiples that do; gives the digits
+/// dropped.
+template <std::uint64_t unit, int digits>
+int drop_digits(std::uint64_t& first, std::uint64_t& last) {
+    int dropped = 0;
+    for (; last / unit * unit >= first; dropped += digits) {
+        first = (first + unit - 1) / unit;
+        last /= unit;
+    }
+    return dropped;
+}
+
 /// A decimal number: `digits` times ten to the `exponent`.
 struct DecimalDigits {
     std::uint64_t digits;
@@ -133,36 +146,34 @@ std::optional<DecimalDigits> shortest_decimal(double magnitude) {
     const bool ends_included = mantissa % 2 == 0;
     const Wide five_power = powers_of_five[static_cast<std::size_t>(scale)];
     // The scaled interval is these products times 2^-fraction_bits: below 2^53 a quarter of the
-    // last place is always a fraction of the 17th digit's unit, so the power of two is negative.
+    // last place is always a fraction of the 17th digit's unit, so the power of two is negative,
+    // and from 1e-10 up it is 2^-62 at the least, so that the fraction fits in 64 bits.
     const int fraction_bits = 2 - binary_exponent - scale;
     const Wide low = below * five_power;
     const Wide high = above * five_power;
     const Wide middle = centre * five_power;
-    const Wide fraction_mask = (Wide{1} << fraction_bits) - 1;
+    const std::uint64_t fraction_mask = (std::uint64_t{1} << fraction_bits) - 1;
     auto first = static_cast<std::uint64_t>(low >> fraction_bits);
     auto last = static_cast<std::uint64_t>(high >> fraction_bits);
-    first += (low & fraction_mask) == 0 && ends_included ? 0 : 1;
-    last -= (high & fraction_mask) == 0 && !ends_included ? 1 : 0;
+    first += (static_cast<std::uint64_t>(low) & fraction_mask) == 0 && ends_included ? 0 : 1;
+    last -= (static_cast<std::uint64_t>(high) & fraction_mask) == 0 && !ends_included ? 1 : 0;
     if (first > last) {
         return std::nullopt;  // never with 17 digits; kept so that no wrong digit can come out
     }
 
-    int dropped = 0;
-    for (; (first + 99) / 100 <= last / 100; dropped += 2) {
-        first = (first + 99) / 100;
-        last /= 100;
-    }
-    if ((first + 9) / 10 <= last / 10) {
-        first = (first + 9) / 10;
-        last /= 10;
-        ++dropped;
+    // Eight digits at a time, then two, then one, while a multiple of ten is left.
+    const int dropped = drop_digits<100'000'000, 8>(first, last) +
+                        drop_digits<100, 2>(first, last) + drop_digits<10, 1>(first, last);
+    if (first == last) {
+        return DecimalDigits{first, dropped - scale};
     }
     // The nearest of first..last to the middle, in units of 10^dropped: what lies beyond
     // `nearest`, exactly, against half a unit.
     const std::uint64_t unit = powers_of_ten[static_cast<std::size_t>(dropped)];
     const auto whole_middle = static_cast<std::uint64_t>(middle >> fraction_bits);
     std::uint64_t nearest = whole_middle / unit;
-    const Wide beyond = Wide{whole_middle % unit} << fraction_bits | (middle & fraction_mask);
+    const Wide beyond = Wide{whole_middle % unit} << fraction_bits |
+                        (static_cast<std::uint64_t>(middle) & fraction_mask);
     const Wide half = Wide{unit} << (fraction_bits - 1);
     if (beyond > half || (beyond == half && nearest % 2 == 1)) {
         ++nearest;

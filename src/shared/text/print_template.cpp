@@ -1,6 +1,7 @@
 #include "shared/text/print_template.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -222,11 +223,14 @@ std::optional<LeadingDigits> leading_digits_in_binary(double magnitude, int coun
     }
     const auto least = static_cast<std::uint64_t>(exact_powers_of_ten[count - 1]);
     const std::uint64_t beyond = least * 10;  // the least number of one digit more
-    // Ten to `power_below` is at most the magnitude and more than a hundredth of it, as two to the
-    // ilogb is at most the magnitude and more than half of it: the digits come at the first or the
-    // second power tried.
-    constexpr double log10_of_2 = 0.30102999566398119521;
-    const int power_below = static_cast<int>(std::floor(std::ilogb(magnitude) * log10_of_2));
+    // Ten to `power_below` is at most the magnitude and more than a hundredth of it, as two to its
+    // binary exponent is at most the magnitude and more than half of it: the digits come at the
+    // first or the second power tried. The shift by 18 of the exponent times 78913 is the whole
+    // part of the exponent times log10(2) for every exponent of a double. A subnormal magnitude
+    // (exponent field 0) gets a power too low: its digits are not found here.
+    const int binary_exponent =
+        static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    const int power_below = (binary_exponent * 78913) >> 18;
     LeadingDigits digits{0, count - 1 - power_below};
     auto units = rounded_units(magnitude, digits.power);
     if (units && *units >= beyond) {

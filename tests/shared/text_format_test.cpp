@@ -357,6 +357,9 @@ TEST(Numbers, InRunningText) {
     EXPECT_EQ(free_form(3) + free_form(-0.5) + free_form(-0.0), " 3 -.5  0 ");
     EXPECT_EQ(number_text(0.1 + 0.2) + number_text(2.0 / 3) + number_text(1e20),
               " .3 .6666667 1E+20");
+    EXPECT_EQ(number_text(-0.0001) + number_text(1e-5) + number_text(-1.5e-100) +
+                  number_text(1234567.5) + number_text(-2147483647),
+              "-.0001 1E-05-1.5E-100 1234568-2147483647");  // the half to the even digit
 }
 
 TEST(Numbers, RoundedUpNeverFallBelowTheValue) {

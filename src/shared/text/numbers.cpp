@@ -21,15 +21,6 @@ bool is_integer(double value) {
     return std::abs(value) <= largest_integer && value == static_cast<std::int32_t>(value);
 }
 
-/// The characters of std::to_chars, with a capital E before an exponent.
-template <class... Arguments>
-void append_to_chars(std::string& text, Arguments... arguments) {
-    std::array<char, 32> buffer;
-    char* const end = std::to_chars(buffer.begin(), buffer.end(), arguments...).ptr;
-    std::replace(buffer.data(), end, 'e', 'E');
-    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-}
-
 /// "00", "01", ... "99": the digits of a number are written two at a time.
 constexpr auto digit_pairs = [] {
     std::array<char, 200> pairs{};
@@ -222,6 +213,27 @@ char* write_decimal(char* text, DecimalDigits decimal) {
     return end;
 }
 
+/// At most a sign, 7 digits, a point and an exponent of 4 ("-1.234567E-100").
+constexpr std::size_t number_text_room = 15;
+
+/// Writes the text of `number_text` at `text`, and gives its end.
+char* write_number_text(char* text, double value) {
+    char* const digits = text + 1;
+    *text = require_finite(value) < 0 ? '-' : ' ';
+    if (is_integer(value)) {
+        return write_integer(digits, static_cast<std::int32_t>(std::abs(value)));
+    }
+    char* const end = std::to_chars(digits, text + number_text_room, std::abs(value),
+                                    std::chars_format::general, significant_digits)
+                          .ptr;
+    std::replace(digits, end, 'e', 'E');
+    if (digits[0] == '0' && digits[1] == '.') {  // no zero before the point: ".5"
+        digits[0] = *text;
+        return std::copy(digits, end, text);
+    }
+    return end;
+}
+
 std::optional<double> convert(std::string_view text) {
     double value = 0;
     const char* const end = text.data() + text.size();
@@ -251,17 +263,15 @@ double require_finite(double value) {
 }
 
 std::string number_text(double value) {
-    std::string text = require_finite(value) < 0 ? "-" : " ";
-    if (is_integer(value)) {
-        append_to_chars(text, static_cast<std::int32_t>(std::abs(value)));
-        return text;
-    }
-    append_to_chars(text, std::abs(value), std::chars_format::general, significant_digits);
-    return text.compare(1, 2, "0.") == 0 ? text.erase(1, 1) : text;
+    std::array<char, number_text_room> text;
+    return {text.data(), write_number_text(text.data(), value)};
 }
 
 std::string free_form(double value) {
-    return number_text(value) + ' ';
+    std::array<char, number_text_room + 1> text;
+    char* const end = write_number_text(text.data(), value);
+    *end = ' ';
+    return {text.data(), end + 1};
 }
 
 char* write_integer(char* text, std::int32_t value) {
@@ -313,30 +323,28 @@ std::from_chars_result read_exact(const char* first, const char* last, double& v
         return powers;
     }();
     constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
+    constexpr std::ptrdiff_t most_digits = 19;  // so many cannot overflow 64 bits
     const char* at = first;
     const bool negative = at != last && *at == '-';
     at += negative ? 1 : 0;
     std::uint64_t digits = 0;
-    int significant = 0;  // digits after the leading zeros: 19 cannot overflow
-    int decimals = 0;
-    bool any_digit = false;
-    bool after_point = false;
-    for (; at != last; ++at) {
-        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
-        if (digit < 10) {
-            any_digit = true;
-            significant += digits != 0 || digit != 0 ? 1 : 0;
-            digits = digits * 10 + digit;
-            decimals += after_point ? 1 : 0;
-        } else if (*at == '.' && !after_point) {
-            after_point = true;
-        } else {
-            break;
+    const auto take_digits = [&] {
+        const char* const start = at;
+        for (; at != last && *at >= '0' && *at <= '9'; ++at) {
+            digits = digits * 10 + static_cast<unsigned>(*at - '0');
         }
+        return at - start;
+    };
+    const std::ptrdiff_t whole_digits = take_digits();
+    std::ptrdiff_t decimals = 0;
+    if (at != last && *at == '.') {
+        ++at;
+        decimals = take_digits();
     }
     const bool exponent_follows = at != last && (*at == 'e' || *at == 'E');
-    if (!any_digit || significant > 19 || digits > two_to_53 ||
-        decimals >= static_cast<int>(exact_tens.size()) || exponent_follows) {
+    const std::ptrdiff_t digit_count = whole_digits + decimals;
+    if (digit_count == 0 || digit_count > most_digits || digits > two_to_53 ||
+        decimals >= std::ssize(exact_tens) || exponent_follows) {
         return std::from_chars(first, last, value);
     }
     const double magnitude =

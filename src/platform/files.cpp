@@ -162,12 +162,19 @@ std::optional<std::int64_t> Files::modification_time(std::string_view path) cons
 }
 
 void Files::check_folder(std::string_view folder) const {
-    const auto found = found_on_disk(spelled(start_folder_, folder));
-    if (folder.empty() || !found.is_folder()) {
+    if (folder.empty()) {
+        throw Error(ErrorNumber::path_not_found, "");
+    }
+    // Only within a folder that may be entered can its name "." be reached.
+    bool enterable = false;
+    const auto native = on_disk(spelled(start_folder_, folder), [&](const std::string& path) {
+        return enterable = ::access((path + "/.").c_str(), F_OK) == 0;
+    });
+    if (!enterable && (errno == ENOENT || errno == ENOTDIR)) {
         throw Error(ErrorNumber::path_not_found, std::string(folder));
     }
-    if (::access(found.native.c_str(), X_OK) != 0) {
-        throw failure(folder, found.native);
+    if (!enterable) {
+        throw failure(folder, native);
     }
 }
 

@@ -48,7 +48,12 @@ TEST_F(FilesTest, NamesMatchWhateverTheirCaseAndSeparator) {
 
     EXPECT_EQ(error_of([&] { files.read("dati\\NONE"); }), 53);
     EXPECT_EQ(error_of([&] { files.read("none\\NONE"); }), 76);
-    EXPECT_EQ(error_of([&] { files.check_folder("TIRN.SIS"); }), 76);
+    for (const char* folder : {"dati", "DATI\\", "./Città È/"}) {
+        EXPECT_EQ(error_of([&] { files.check_folder(folder); }), 0) << folder;
+    }
+    for (const char* folder : {"", "TIRN.SIS", "TIRN.SIS\\", "nessuna", "dati/nessuna"}) {
+        EXPECT_EQ(error_of([&] { files.check_folder(folder); }), 76) << folder;
+    }
     EXPECT_EQ(error_of([&] { files.read("dati"); }), 75);
 }
 

@@ -18,7 +18,9 @@ PenStep unpack_point_code(int code) {
 }
 
 std::vector<PenStep> RecordingPen::take_steps() {
-    return std::exchange(steps_, {});
+    std::vector<PenStep> steps = std::exchange(steps_, {});
+    steps_.reserve(usual_steps);
+    return steps;
 }
 
 }  // namespace tirn

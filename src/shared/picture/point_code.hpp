@@ -56,7 +56,7 @@ public:
 
     Canvas& canvas() { return canvas_; }
     const std::vector<PenStep>& steps() const { return steps_; }
-    /// Gives the steps so far and starts a new list.
+    /// Gives the steps so far and starts a new list, with the same room.
     std::vector<PenStep> take_steps();
 
 private:

@@ -34,6 +34,17 @@ public:
         return sum;
     }
 
+    /// Adds the row times each row of `matrix` to the items of `sums`: the same sums as `dot`
+    /// makes of each, term by term in the same order, with all rows of `matrix` in one pass.
+    void add_times_rows(const ElementMatrix& matrix, ElementVector& sums) const {
+        for (int term = 0; term < count_; ++term) {
+            const auto [index, value] = terms_[term];
+            for (std::size_t row = 0; row < sums.items.size(); ++row) {
+                sums.items[row] += value * matrix.items[row].items[index];
+            }
+        }
+    }
+
 private:
     struct Term {
         std::size_t index;  // in `items`
@@ -79,15 +90,20 @@ ElementMatrices transformed(const ElementMatrices& element, const ElementMatrix&
     for (const int row : element_freedoms) {
         rows_of_t[row] = SparseRow(transformation[row]);
     }
-    ElementMatrices result;
+    // K is symmetric, so a row of T K is K times that row of T, and a column of T K T' is T K
+    // times that row of T. Every term is a sum from +0 over the terms of a row of T in the order
+    // of the freedoms, whichever way round the loops run.
+    ElementMatrix tk;
     for (const int row : element_freedoms) {
-        // K is symmetric, so a row of T K is K times that row of T.
-        ElementVector row_of_tk;
-        for (const int k : element_freedoms) {
-            row_of_tk[k] = rows_of_t[row].dot(element.stiffness[k]);
-        }
-        for (const int column : Range{row, element_freedoms.last}) {
-            result.stiffness[row][column] = rows_of_t[column].dot(row_of_tk);
+        rows_of_t[row].add_times_rows(element.stiffness, tk[row]);
+    }
+    ElementMatrices result;
+    ElementVector column_of_tkt;
+    for (const int column : element_freedoms) {
+        column_of_tkt = {};
+        rows_of_t[column].add_times_rows(tk, column_of_tkt);
+        for (const int row : Range{1, column}) {
+            result.stiffness[row][column] = column_of_tkt[row];
         }
     }
     mirror_stiffness(result.stiffness);  // symmetric to the last bit

@@ -42,10 +42,9 @@ std::vector<std::string> matching(std::vector<std::string> names, std::string_vi
     return names;
 }
 
-/// What stands under a name, as the system follows it.
+/// What stands under a name, as the system follows it: a file, a folder or nothing.
 struct Found {
-    std::string native;
-    std::optional<struct stat> status;  // nothing, with `errno` set, when nothing stands there
+    std::optional<struct stat> status;
 
     bool is_file() const { return status && !S_ISDIR(status->st_mode); }
     bool is_folder() const { return status && S_ISDIR(status->st_mode); }
@@ -54,10 +53,9 @@ struct Found {
 Found found_on_disk(const std::string& spelled) {
     struct stat status {};
     bool stands = false;
-    auto native = on_disk(spelled, [&](const std::string& path) {
-        return stands = ::stat(path.c_str(), &status) == 0;
-    });
-    return {std::move(native), stands ? std::optional(status) : std::nullopt};
+    on_disk(spelled,
+            [&](const std::string& path) { return stands = ::stat(path.c_str(), &status) == 0; });
+    return {stands ? std::optional(status) : std::nullopt};
 }
 
 /// Opens a file to read, as `read_all` and `read_block` want it: its native path and descriptor.

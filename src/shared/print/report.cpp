@@ -1,10 +1,23 @@
 #include "shared/print/report.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/text.hpp"
 
 namespace tirn {
+namespace {
+
+/// A filled template is the same in the code page as it stands where its pattern and its texts
+/// are bytes below 128: its numbers are.
+bool fills_with_bytes(const PrintTemplate& filled, std::span<const TemplateItem> items) {
+    return filled.is_ascii() && std::ranges::all_of(items, [](const TemplateItem& item) {
+               const auto* text = std::get_if<std::string_view>(&item.value);
+               return text == nullptr || is_ascii(*text);
+           });
+}
+
+}  // namespace
 
 Report::Report(Machine& machine, Destination destination, std::string name)
     : machine_(machine), destination_(destination), name_(std::move(name)) {}
@@ -57,6 +70,21 @@ void Report::write(std::string_view text) {
     if (is_printer()) {
         machine_.printer.send(name_, std::exchange(bytes_, {}));
     }
+}
+
+void Report::write_filled(const PrintTemplate& filled, std::span<const TemplateItem> items) {
+    if (is_printer() || !fills_with_bytes(filled, items)) {
+        TextOutput::write_filled(filled, items);  // through `write`, into the code page
+        return;
+    }
+    const auto before = bytes_.size();
+    try {
+        filled.append(bytes_, items);
+    } catch (const std::exception&) {
+        bytes_.resize(before);  // a line that cannot be filled is not printed in part
+        throw;
+    }
+    column_ += static_cast<int>(bytes_.size() - before);
 }
 
 void Report::end_line() {

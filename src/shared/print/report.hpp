@@ -35,6 +35,7 @@ private:
     Report(Machine& machine, Destination destination, std::string name);
 
     void write(std::string_view text) override;
+    void write_filled(const PrintTemplate& filled, std::span<const TemplateItem> items) override;
     void end_line() override;
     int column() const override { return column_; }
 

@@ -620,7 +620,8 @@ void append_round(Line& line, std::string_view opening, std::span<const Field> f
 
 }  // namespace
 
-PrintTemplate::PrintTemplate(std::string_view pattern) : pattern_(pattern) {
+PrintTemplate::PrintTemplate(std::string_view pattern)
+    : pattern_(pattern), is_ascii_(tirn::is_ascii(pattern)) {
     auto rest = pattern;
     opening_ = take_literal(rest);
     blank_line_ = opening_;

@@ -43,6 +43,8 @@ public:
     explicit PrintTemplate(std::string_view pattern);
 
     const std::string& pattern() const { return pattern_; }
+    /// Each character of the pattern is a byte below 128.
+    bool is_ascii() const { return is_ascii_; }
 
     /// Appends the template filled with `items`.
     void append(std::string& text, std::span<const TemplateItem> items) const;
@@ -66,6 +68,7 @@ public:
 
 private:
     std::string pattern_;
+    bool is_ascii_ = false;
     std::string opening_;  // what comes before the first field
     std::vector<Field> fields_;
     // The template with its fields blank, as wide as what fits them: most rows are this line with

@@ -14,8 +14,12 @@ constexpr std::size_t most_templates = 256;
 }  // namespace
 
 void TextOutput::print_items(std::string_view pattern, std::span<const TemplateItem> items) {
+    write_filled(template_of(pattern), items);
+}
+
+void TextOutput::write_filled(const PrintTemplate& filled, std::span<const TemplateItem> items) {
     filled_.clear();
-    template_of(pattern).append(filled_, items);
+    filled.append(filled_, items);
     write(filled_);
 }
 

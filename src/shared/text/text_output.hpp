@@ -49,6 +49,8 @@ protected:
     virtual void write(std::string_view text) = 0;
     virtual void end_line() = 0;
     virtual int column() const = 0;
+    /// Writes a template filled with `items`; an output that gathers its text may fill it there.
+    virtual void write_filled(const PrintTemplate& filled, std::span<const TemplateItem> items);
 
 private:
     struct PatternHash {

@@ -8,21 +8,26 @@
 namespace tirn {
 namespace {
 
-std::string node_label(const Node& node) {
+/// A heading made piece by piece takes its room once: a line of the report is no wider.
+constexpr std::size_t report_line_room = 80;
+
+/// Appends where a node stands, " [pil.3 imp.2] ", or a blank for a node of neither.
+void append_node_place(std::string& heading, const Node& node) {
     if (node.column_line == 0 && node.floor == 0) {
-        return " ";
+        heading += ' ';
+        return;
     }
-    std::string label = " [";
+    heading += " [";
     if (node.column_line != 0) {
-        label += "pil.";
-        label += number_text(node.column_line);
-        label += ' ';
+        heading += "pil.";
+        heading += number_text(node.column_line);
+        heading += ' ';
     }
     if (node.floor != 0) {
-        label += "imp.";
-        label += number_text(node.floor);
+        heading += "imp.";
+        heading += number_text(node.floor);
     }
-    return label += "] ";
+    heading += "] ";
 }
 
 void print_end_force_table(TextOutput& report, const Numbered<ElementRow>& rows) {
@@ -77,9 +82,16 @@ void print_pressure_table(TextOutput& report, int member, const Numbered<Element
 void print_member(TextOutput& report, const Frame& frame, int number,
                   const Numbered<ElementRow>& rows) {
     const Member& member = frame.members[number];
-    report.line("asta n." + free_form(number) + ": nodo i =" + free_form(member.node_i) +
-                node_label(frame.nodes[member.node_i]) + "-" +
-                " nodo j =" + free_form(member.node_j) + node_label(frame.nodes[member.node_j]));
+    std::string heading = "asta n.";
+    heading.reserve(report_line_room);
+    heading += free_form(number);
+    heading += ": nodo i =";
+    heading += free_form(member.node_i);
+    append_node_place(heading, frame.nodes[member.node_i]);
+    heading += "- nodo j =";
+    heading += free_form(member.node_j);
+    append_node_place(heading, frame.nodes[member.node_j]);
+    report.line(heading);
     print_end_force_table(report, rows);
     if (member.has_end_zones()) {
         print_zone_end_table(report, rows);

@@ -25,13 +25,25 @@ using namespace disk;
 
 constexpr char end_of_file_mark = 26;
 
-/// The names, as they stand on disk, of the files in a native folder.
-std::vector<std::string> files_in(std::string_view folder, const std::string& native) {
+/// A folder by its native path, which ends with a slash, and the names of the files in it as they
+/// stand on disk.
+struct FolderFiles {
+    std::string native;
     std::vector<std::string> names;
-    if (!read_file_names(native, names)) {
-        throw failure(folder, native);
+};
+
+FolderFiles files_in(std::string_view folder, const std::string& spelled) {
+    FolderFiles found;
+    bool readable = false;
+    found.native = on_disk(spelled, [&](const std::string& path) {
+        found.names.clear();
+        return readable = read_file_names(path + '/', found.names);
+    });
+    if (!readable) {
+        throw failure(folder, found.native + '/');
     }
-    return names;
+    found.native += '/';
+    return found;
 }
 
 /// Those of `names` that match a pattern.
@@ -92,18 +104,17 @@ struct OutdatedFile {
 };
 
 /// What `outdated` names. A folder that several groups name is read once, before anything goes.
-std::vector<OutdatedFile> outdated_files(const Files& files,
+std::vector<OutdatedFile> outdated_files(const std::string& start_folder,
                                          const std::vector<OutdatedFiles>& outdated) {
-    std::map<std::string, std::pair<std::string, std::vector<std::string>>> read;  // by `folder`
+    std::map<std::string, FolderFiles> read;  // by `folder`
     std::vector<OutdatedFile> found;
     for (const OutdatedFiles& group : outdated) {
         auto folder = read.find(group.folder);
         if (folder == read.end()) {
-            const auto native = files.native_path(group.folder) + '/';
             try {
-                folder =
-                    read.emplace(group.folder, std::pair(native, files_in(group.folder, native)))
-                        .first;
+                folder = read.emplace(group.folder,
+                                      files_in(group.folder, spelled(start_folder, group.folder)))
+                             .first;
             } catch (const Error&) {
                 if (!group.may_stay) {
                     throw;
@@ -260,7 +271,7 @@ void Files::write_together(std::string_view folder, const std::vector<FileConten
     std::vector<Obsolete> obsolete;
     std::string folder_seen;
     std::string way;
-    for (const OutdatedFile& file : outdated_files(*this, outdated)) {
+    for (const OutdatedFile& file : outdated_files(start_folder_, outdated)) {
         if (std::ranges::find(new_names, file.name) != new_names.end()) {
             continue;
         }
@@ -317,7 +328,7 @@ void Files::append(std::string_view path, std::string_view bytes) const {
 }
 
 std::vector<std::string> Files::list(std::string_view folder, std::string_view pattern) const {
-    auto names = matching(files_in(folder, native_path(folder) + '/'), pattern);
+    auto names = matching(files_in(folder, spelled(start_folder_, folder)).names, pattern);
     for (auto& name : names) {
         name = upper_case(name);
     }
@@ -328,11 +339,12 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view p
 
 int Files::remove(std::string_view folder, std::string_view pattern,
                   const std::vector<std::string>& spared) const {
-    return remove_now(outdated_files(*this, {{std::string(folder), std::string(pattern), spared}}));
+    return remove_now(
+        outdated_files(start_folder_, {{std::string(folder), std::string(pattern), spared}}));
 }
 
 void Files::remove(const std::vector<OutdatedFiles>& outdated) const {
-    remove_now(outdated_files(*this, outdated));
+    remove_now(outdated_files(start_folder_, outdated));
 }
 
 }  // namespace tirn

@@ -8,6 +8,11 @@
 namespace tirn {
 namespace {
 
+/// What a report file takes at the start: the text of a step of the largest frames (some 200 KB)
+/// then grows without being copied each time its room doubles, and room not written to is never
+/// touched.
+constexpr std::size_t file_text_room = std::size_t{1} << 19;
+
 /// A filled template is the same in the code page as it stands where its pattern and its texts
 /// are bytes below 128: its numbers are.
 bool fills_with_bytes(const PrintTemplate& filled, std::span<const TemplateItem> items) {
@@ -20,7 +25,11 @@ bool fills_with_bytes(const PrintTemplate& filled, std::span<const TemplateItem>
 }  // namespace
 
 Report::Report(Machine& machine, Destination destination, std::string name)
-    : machine_(machine), destination_(destination), name_(std::move(name)) {}
+    : machine_(machine), destination_(destination), name_(std::move(name)) {
+    if (!is_printer()) {
+        bytes_.reserve(file_text_room);
+    }
+}
 
 Report::Report(Report&& other) noexcept
     : machine_(other.machine_),

@@ -56,13 +56,8 @@ public:
     Pixel cursor_pixel() const { return cursor_pixel_; }
     /// Moves the cursor and leaves every pixel as it is.
     void place_cursor(Point point) {
-        // The coordinates are stored one by one, apart: the compiler would copy them as a pair
-        // through the stack, where the processor waits to read back what it has just written in
-        // halves, at every step of the pen.
-        const Pixel pixel = pixel_of(point);
-        cursor_.x = point.x;
-        cursor_pixel_ = pixel;
-        cursor_.y = point.y;
+        cursor_ = point;
+        cursor_pixel_ = pixel_of(point);
     }
 
     /// Moves the cursor, and leaves the pixel under it in the background colour.

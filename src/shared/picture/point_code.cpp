@@ -17,6 +17,18 @@ PenStep unpack_point_code(int code) {
             .colour = std::abs(code / 1'000'000)};
 }
 
+void RecordingPen::step_to(double x, double y, bool draws) {
+    const Point point{x, y};
+    if (!draws_) {
+        canvas_.place_cursor(point);
+    } else if (draws) {
+        canvas_.line_to(point);
+    } else {
+        canvas_.move_to(point);
+    }
+    steps_.push_back(step_to_cursor(draws));
+}
+
 std::vector<PenStep> RecordingPen::take_steps() {
     std::vector<PenStep> steps = std::exchange(steps_, {});
     steps_.reserve(usual_steps);

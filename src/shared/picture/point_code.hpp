@@ -42,14 +42,8 @@ public:
     /// The colour part of the steps to come; the colour on the screen is the caller's business.
     void set_recorded_colour(int colour) { colour_ = colour; }
 
-    void move_to(Point point) {
-        draws_ ? canvas_.move_to(point) : canvas_.place_cursor(point);
-        steps_.push_back(step_to_cursor(false));
-    }
-    void line_to(Point point) {
-        draws_ ? canvas_.line_to(point) : canvas_.place_cursor(point);
-        steps_.push_back(step_to_cursor(true));
-    }
+    void move_to(Point point) { step_to(point.x, point.y, false); }
+    void line_to(Point point) { step_to(point.x, point.y, true); }
     void line_step(double dx, double dy) {
         line_to({canvas_.cursor().x + dx, canvas_.cursor().y + dy});
     }
@@ -64,6 +58,10 @@ private:
     /// itself over and over.
     static constexpr std::size_t usual_steps = 4096;
 
+    /// A step of either kind. It is handed the two coordinates, not the point: a point handed
+    /// on whole goes to the cursor through the stack, written in halves and read back as a pair,
+    /// which keeps the processor waiting at every step.
+    void step_to(double x, double y, bool draws);
     /// The step that brought the pen where the cursor is.
     PenStep step_to_cursor(bool draws) const {
         return {storable_pixel(canvas_.cursor_pixel()), draws, colour_};

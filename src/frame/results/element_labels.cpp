@@ -11,22 +11,27 @@ namespace {
 constexpr std::size_t member_field = 15;  // characters, in the titles of the design reports
 constexpr std::size_t column_location_field = 22;
 
+/// The label, or where it is too wide for its field, the label without the blank before each of
+/// its numbers. The blanks are taken out where the label stands.
 std::string within(std::size_t field_width, std::string label) {
     if (label.size() <= field_width) {
         return label;
     }
-    std::string tight;
-    for (const char character : label) {
-        if (character >= '0' && character <= '9' && tight.ends_with(' ')) {
-            tight.pop_back();
+    std::size_t kept = 0;  // characters of the tightened label, at its start
+    for (std::size_t place = 0; place < label.size(); ++place) {
+        const char character = label[place];
+        if (character >= '0' && character <= '9' && kept > 0 && label[kept - 1] == ' ') {
+            --kept;
         }
-        tight += character;
+        label[kept++] = character;
     }
-    return tight;
+    label.resize(kept);
+    return label;
 }
 
-std::string number_or_hashes(int number) {
-    return number == 0 ? "##" : number_text(number);
+/// Appends a floor's or a column line's number, "##" for none.
+void append_number_or_hashes(std::string& label, int number) {
+    label += number == 0 ? "##" : number_text(number);
 }
 
 }  // namespace
@@ -46,13 +51,19 @@ std::string beam_location(const Frame& frame, const Member& member) {
     const Node& j = frame.nodes[member.node_j];
     std::string label;
     if (const int floor = common_floor(frame, {member.node_i, member.node_j}); floor != 0) {
-        label = "[imp." + number_text(floor);
+        label = " [imp.";
+        label += number_text(floor);
     }
     if (i.column_line != 0 || j.column_line != 0) {
-        label += label.empty() ? "[pil." : " pil.";
-        label += number_or_hashes(i.column_line) + "-" + number_or_hashes(j.column_line);
+        label += label.empty() ? " [pil." : " pil.";
+        append_number_or_hashes(label, i.column_line);
+        label += '-';
+        append_number_or_hashes(label, j.column_line);
     }
-    return label.empty() ? label : " " + label + "]";
+    if (!label.empty()) {
+        label += ']';
+    }
+    return label;
 }
 
 std::string column_location(const Frame& frame, const Member& member) {
@@ -65,9 +76,9 @@ std::string column_location(const Frame& frame, const Member& member) {
     label += number_text(i.column_line);
     if (i.floor != 0 || j.floor != 0) {
         label += " imp.";
-        label += number_or_hashes(i.floor);
+        append_number_or_hashes(label, i.floor);
         label += " - ";
-        label += number_or_hashes(j.floor);
+        append_number_or_hashes(label, j.floor);
     }
     label += ']';
     return within(column_location_field, std::move(label));

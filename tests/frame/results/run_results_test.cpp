@@ -791,5 +791,22 @@ TEST(ElementLabels, LongNumbersAreNotCut) {
     EXPECT_EQ(member_label(frame, 247), "247 [139 - 140]");
 }
 
+TEST(ElementLabels, APlaceNamesWhatTheEndsShareAndTightensWhereItIsTooWide) {
+    Frame frame;
+    frame.nodes.resize(3);
+    frame.nodes[1].column_line = 3;
+    frame.nodes[1].floor = 12;
+    frame.nodes[2].column_line = 3;
+    frame.nodes[2].floor = 13;
+    frame.nodes[3].floor = 13;
+    const Member column = {1, 2};
+    const Member beam = {2, 3};
+    EXPECT_EQ(column_location(frame, column), " [pil.3 imp.12 - 13]");  // 23 characters in full
+    EXPECT_EQ(beam_location(frame, beam), " [imp. 13 pil. 3-##]");
+    EXPECT_EQ(beam_location(frame, column), " [pil. 3- 3]");
+    frame.nodes[1].floor = 0;
+    EXPECT_EQ(column_location(frame, column), " [pil. 3 imp.## -  13]");
+}
+
 }  // namespace
 }  // namespace tirn::testing

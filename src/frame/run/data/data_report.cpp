@@ -65,9 +65,10 @@ void print_nodes(TextOutput& report, const Frame& frame,
     report.line(new_order ? form.label_units : "");
 
     const auto labels = new_order ? places_in(*new_order) : Numbered<int>{};
+    std::vector<TemplateItem> row;  // one for every row, which then takes no room of its own
     for (const int number : frame.nodes.numbers()) {
         const Node& node = frame.nodes[number];
-        std::vector<TemplateItem> row{number, node.x, node.y};
+        row.assign({number, node.x, node.y});
         if (node.restraint.is_set()) {
             row.emplace_back(node.restraint.value);
         }

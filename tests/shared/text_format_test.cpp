@@ -169,6 +169,30 @@ std::string on_paper(const PaperField& field, double value, PaperDecimal decimal
            power_digits + (field.sign == '-' ? (negative ? "-" : " ") : "");
 }
 
+/// Gathers the fields printed otherwise than on paper, telling the first ten of them.
+class PaperCheck {
+public:
+    void compare(const char* pattern, const PaperField& field, double value,
+                 const std::string& printed) {
+        const std::string expected = on_paper(field, value, shortest_on_paper(std::abs(value)));
+        if (printed != expected && ++count_ <= 10) {
+            std::ostringstream line;
+            line << std::setprecision(17) << pattern << " with " << value << ": \"" << printed
+                 << "\" not \"" << expected << "\"\n";
+            mismatches_ += line.str();
+        }
+    }
+
+    /// Nothing, or the mismatches told and how many there were.
+    std::string mismatches() const {
+        return count_ == 0 ? "" : mismatches_ + std::to_string(count_) + " fields differ";
+    }
+
+private:
+    std::string mismatches_;
+    int count_ = 0;
+};
+
 TEST(PrintTemplate, RoundsAsOnPaper) {
     const struct {
         const char* pattern;
@@ -201,22 +225,13 @@ TEST(PrintTemplate, RoundsAsOnPaper) {
         values.push_back(std::nextafter(sign * half, sign * 1e300));
     }
 
-    std::string mismatches;
-    int count = 0;
+    PaperCheck check;
     for (const double value : values) {
-        const PaperDecimal decimal = shortest_on_paper(std::abs(value));
         for (const auto& [pattern, field] : fields) {
-            const std::string printed = fill_template(pattern, value);
-            const std::string expected = on_paper(field, value, decimal);
-            if (printed != expected && ++count <= 10) {
-                std::ostringstream line;
-                line << std::setprecision(17) << pattern << " with " << value << ": \"" << printed
-                     << "\" not \"" << expected << "\"\n";
-                mismatches += line.str();
-            }
+            check.compare(pattern, field, value, fill_template(pattern, value));
         }
     }
-    EXPECT_EQ(mismatches, "") << count << " fields differ";
+    EXPECT_EQ(check.mismatches(), "");
 }
 
 /// A value at or beside a half of a last digit, as typed, or anywhere among the doubles.
@@ -275,8 +290,7 @@ TEST(PrintTemplate, RoundsFromTheDoubleAsFromTheShortestForm) {
     };
     std::mt19937_64 random(2675 + ::testing::UnitTest::GetInstance()->random_seed());
     constexpr int values_per_field = 10'000;
-    std::string mismatches;
-    int count = 0;
+    PaperCheck check;
     for (const auto& [pattern, field] : fields) {
         const PrintTemplate compiled(pattern);
         std::string printed;
@@ -284,16 +298,10 @@ TEST(PrintTemplate, RoundsFromTheDoubleAsFromTheShortestForm) {
             const double value = value_to_round(random);
             printed.clear();
             compiled.append(printed, std::array{TemplateItem(value)});
-            const std::string expected = on_paper(field, value, shortest_on_paper(std::abs(value)));
-            if (printed != expected && ++count <= 10) {
-                std::ostringstream line;
-                line << std::setprecision(17) << pattern << " with " << value << ": \"" << printed
-                     << "\" not \"" << expected << "\"\n";
-                mismatches += line.str();
-            }
+            check.compare(pattern, field, value, printed);
         }
     }
-    EXPECT_EQ(mismatches, "") << count << " fields differ";
+    EXPECT_EQ(check.mismatches(), "");
 }
 
 TEST(PrintTemplate, TakesItemsFieldByField) {

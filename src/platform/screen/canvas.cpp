@@ -131,7 +131,7 @@ void Canvas::add_stroke(const Stroke& stroke) {
 }
 
 void Canvas::set(int x, int y, Colour colour) {
-    if (contains(x, y)) {
+    if (contains(x, y) && !(colour == background && blank())) {
         add_stroke({{x, y}, {x, y}, static_cast<std::uint8_t>(colour)});
     }
 }

@@ -112,6 +112,9 @@ private:
 
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+    /// Whether every pixel is the background, with nothing waiting to be drawn: clearing any of
+    /// them then changes nothing, and a picture that is never shown stays so.
+    bool blank() const { return pixels_.empty() && strokes_.empty(); }
     void add_stroke(const Stroke& stroke);
     void set(int x, int y, Colour colour);
     void draw_line(Pixel from, Pixel to);

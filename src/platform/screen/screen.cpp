@@ -130,8 +130,9 @@ void Screen::put(char32_t character) {
     Cell& target = cells_[index(cursor_.row, cursor_.column)];
     target = pen_;
     target.code = to_cp437(character);
-    // A blank leaves the drawing alone: labels are padded with blanks.
-    if (mode_ != 0 && character != ' ') {
+    // A blank leaves the drawing alone: labels are padded with blanks. Nor is there anything to
+    // clear under a label where nothing has been drawn, as in a picture that is only stored.
+    if (mode_ != 0 && character != ' ' && !canvas_.blank()) {
         canvas_.erase({(cursor_.column - 1) * cell_width, (cursor_.row - 1) * cell_height()},
                       cell_width, cell_height());
     }

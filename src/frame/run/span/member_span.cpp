@@ -63,6 +63,14 @@ std::optional<SpanPeak> greatest_inside(const std::vector<double>& zeros, double
     return greatest;
 }
 
+/// The deformable part of `member` as a span of its own, carrying the load of `span` and, at its
+/// start, the moment and shear that `span` has there.
+LoadedSpan deformable_part(const MemberProperties& member, const LoadedSpan& span) {
+    const double start = member.arm_i.along;
+    return {member.prism.length, span.q_i, span.dq, -fn_moment_at(span, start),
+            fn_shear_at(span, start)};
+}
+
 }  // namespace
 
 MemberSpan::MemberSpan(const MemberProperties& member, const MemberEndForces& row)
@@ -189,9 +197,10 @@ double MemberSpan::deflection_at(double x) const {
 /// From the chord of the deformable part, `distance` cm from its start.
 double MemberSpan::prism_deflection(double distance) const {
     const Prism& prism = member_.prism;
-    const double start = member_.arm_i.along;
-    const LoadedSpan part{prism.length, span_.q_i, span_.dq, -fn_moment_at(span_, start),
-                          fn_shear_at(span_, start)};
+    if (!prism_span_) {
+        prism_span_ = deformable_part(member_, span_);
+    }
+    const LoadedSpan& part = *prism_span_;
     double deflection = 0;
     if (prism.inertia != 0) {
         deflection += fn_deflection_at(part, prism.elastic_modulus * prism.inertia, distance);

@@ -258,7 +258,8 @@ public:
             spell_fixed(field, value);
         }
     }
-    // `digits_` can point into this number's own `units_`: a copy would show the original's.
+    // `digits_` can point into this number's own `units_`: a copy would show the digits of the
+    // number it was copied from, and lose them when that one goes.
     SpelledNumber(const SpelledNumber&) = delete;
     SpelledNumber& operator=(const SpelledNumber&) = delete;
 

@@ -31,14 +31,7 @@ constexpr auto digit_pairs = [] {
     return pairs;
 }();
 
-constexpr auto powers_of_ten = [] {
-    std::array<std::uint64_t, 20> powers{};
-    powers[0] = 1;
-    for (std::size_t power = 1; power < powers.size(); ++power) {
-        powers[power] = powers[power - 1] * 10;
-    }
-    return powers;
-}();
+constexpr auto powers_of_ten = powers_of<std::uint64_t, 20>(10);  // 10^19 is the last in 64 bits
 
 /// The number of decimal digits of `magnitude`. A number of b binary digits has b * log10(2)
 /// decimal ones, rounded down, or one more; 1233 / 4096 is log10(2) closely enough for 64 bits.
@@ -108,14 +101,8 @@ struct DecimalDigits {
 /// and of the numbers left the one nearest the double is taken, a tie going to the even one.
 std::optional<DecimalDigits> shortest_decimal(double magnitude) {
     __extension__ typedef unsigned __int128 Wide;  // for the exact products; 118 bits at most
-    static constexpr auto powers_of_five = [] {
-        std::array<std::uint64_t, 28> powers{};  // 5^27 is the last below 2^63
-        powers[0] = 1;
-        for (std::size_t power = 1; power < powers.size(); ++power) {
-            powers[power] = powers[power - 1] * 5;
-        }
-        return powers;
-    }();
+    static constexpr auto powers_of_five =
+        powers_of<std::uint64_t, 28>(5);  // 5^27 is the last below 2^63
     constexpr double two_to_53 = 9007199254740992.0;
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased_exponent = static_cast<int>(bits >> 52);
@@ -314,14 +301,6 @@ std::from_chars_result read_exact(const char* first, const char* last, double& v
     // Below 2^53 the digits are the number itself, and a power of ten up to 10^22 is exact, so one
     // division, rounded as every operation is, gives the double nearest the decimal, as
     // std::from_chars does. Anything else goes to it: an exponent, more digits, no digit at all.
-    static constexpr auto exact_tens = [] {
-        std::array<double, 23> powers{};
-        powers[0] = 1;
-        for (std::size_t power = 1; power < powers.size(); ++power) {
-            powers[power] = powers[power - 1] * 10;
-        }
-        return powers;
-    }();
     constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
     constexpr std::ptrdiff_t most_digits = 19;  // so many cannot overflow 64 bits
     const char* at = first;
@@ -344,11 +323,11 @@ std::from_chars_result read_exact(const char* first, const char* last, double& v
     const bool exponent_follows = at != last && (*at == 'e' || *at == 'E');
     const std::ptrdiff_t digit_count = whole_digits + decimals;
     if (digit_count == 0 || digit_count > most_digits || digits > two_to_53 ||
-        decimals >= std::ssize(exact_tens) || exponent_follows) {
+        decimals >= std::ssize(exact_powers_of_ten) || exponent_follows) {
         return std::from_chars(first, last, value);
     }
     const double magnitude =
-        static_cast<double>(digits) / exact_tens[static_cast<std::size_t>(decimals)];
+        static_cast<double>(digits) / exact_powers_of_ten[static_cast<std::size_t>(decimals)];
     value = negative ? -magnitude : magnitude;
     return {at, std::errc{}};
 }

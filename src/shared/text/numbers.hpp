@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,21 @@
 // Numbers as text, outside templates. One that is not finite is never written: `overflow`.
 
 namespace tirn {
+
+/// The first `count` powers of `base`, from its power 0; each must be exact in `Number`.
+template <class Number, std::size_t count>
+constexpr std::array<Number, count> powers_of(Number base) {
+    std::array<Number, count> powers{};
+    Number power = 1;
+    for (Number& place : powers) {
+        place = power;
+        power *= base;
+    }
+    return powers;
+}
+
+/// Ten to the powers that a double holds exactly: 10^0 to 10^22.
+inline constexpr auto exact_powers_of_ten = powers_of<double, 23>(10);
 
 /// A number turned into text: a blank or its minus sign, then at most 7 significant digits and no
 /// zero before the point (" 12", "-.5", " 1E+20").

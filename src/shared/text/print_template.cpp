@@ -172,17 +172,6 @@ private:
     int exponent_ = 0;
 };
 
-/// Ten to the powers that a double holds exactly.
-constexpr auto exact_powers_of_ten = [] {
-    std::array<double, 23> powers{};
-    double power = 1;
-    for (double& place : powers) {
-        place = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 /// The magnitude times ten to the `power`, rounded to a whole number, halves away from zero, where
 /// one product (or quotient) in binary is sure to round as the magnitude's shortest decimal form
 /// does: none where a half lies too near, as for 2.675, or where the digits are more than a double

@@ -169,6 +169,34 @@ std::string on_paper(const PaperField& field, double value, PaperDecimal decimal
            power_digits + (field.sign == '-' ? (negative ? "-" : " ") : "");
 }
 
+/// Fields of every kind, each with its layout on paper: whole numbers, decimals, a sign in front,
+/// behind or only a minus, no place before the point, and the scientific form with two or three
+/// digits of power and up to 16 significant digits.
+constexpr struct {
+    const char* pattern;
+    PaperField field;
+} paper_fields[] = {
+    {"###", {3, 0, ' ', 0}},
+    {"+#######", {7, 0, '+', 0}},
+    {"+############", {12, 0, '+', 0}},
+    {"###.##", {3, 2, ' ', 0}},
+    {"+####.##", {4, 2, '+', 0}},
+    {"##.###", {2, 3, ' ', 0}},
+    {"+#.#####", {1, 5, '+', 0}},
+    {"###.#-", {3, 1, '-', 0}},
+    {"##.###-", {2, 3, '-', 0}},
+    {".######", {0, 6, ' ', 0}},
+    {"+##########.#####", {10, 5, '+', 0}},
+    {"###.#########", {3, 9, ' ', 0}},
+    {"#.##^^^^", {1, 2, ' ', 2}},
+    {"+#.####^^^^^", {1, 4, '+', 3}},
+    {"###^^^^^", {3, 0, ' ', 3}},
+    {"##.####^^^^-", {2, 4, '-', 2}},
+    {"+#.############^^^^^", {1, 12, '+', 3}},
+    {"+#.#############^^^^^", {1, 13, '+', 3}},
+    {"+#.###############^^^^^", {1, 15, '+', 3}},
+};
+
 /// Gathers the fields printed otherwise than on paper, telling the first ten of them.
 class PaperCheck {
 public:
@@ -194,18 +222,6 @@ private:
 };
 
 TEST(PrintTemplate, RoundsAsOnPaper) {
-    const struct {
-        const char* pattern;
-        PaperField field;
-    } fields[] = {
-        {"###", {3, 0, ' ', 0}},          {"+#######", {7, 0, '+', 0}},
-        {"###.##", {3, 2, ' ', 0}},       {"+####.##", {4, 2, '+', 0}},
-        {"##.###", {2, 3, ' ', 0}},       {"+#.#####", {1, 5, '+', 0}},
-        {"###.#-", {3, 1, '-', 0}},       {"#.##^^^^", {1, 2, ' ', 2}},
-        {"+#.####^^^^^", {1, 4, '+', 3}}, {"+#.############^^^^^", {1, 12, '+', 3}},
-        {"###^^^^^", {3, 0, ' ', 3}},
-    };
-
     std::mt19937_64 random(1904);
     std::uniform_real_distribution<double> mantissa(0, 1);
     std::uniform_int_distribution<int> power(-7, 12);
@@ -227,7 +243,7 @@ TEST(PrintTemplate, RoundsAsOnPaper) {
 
     PaperCheck check;
     for (const double value : values) {
-        for (const auto& [pattern, field] : fields) {
+        for (const auto& [pattern, field] : paper_fields) {
             check.compare(pattern, field, value, fill_template(pattern, value));
         }
     }
@@ -270,28 +286,10 @@ double value_to_round(std::mt19937_64& random) {
 // form near a half: both must give the same digits. More values: --gtest_repeat with
 // --gtest_shuffle, which changes the random seed at each round.
 TEST(PrintTemplate, RoundsFromTheDoubleAsFromTheShortestForm) {
-    const struct {
-        const char* pattern;
-        PaperField field;
-    } fields[] = {
-        {"###", {3, 0, ' ', 0}},
-        {"+############", {12, 0, '+', 0}},
-        {"+####.##", {4, 2, '+', 0}},
-        {"##.###-", {2, 3, '-', 0}},
-        {".######", {0, 6, ' ', 0}},
-        {"+##########.#####", {10, 5, '+', 0}},
-        {"###.#########", {3, 9, ' ', 0}},
-        {"#.##^^^^", {1, 2, ' ', 2}},
-        {"+#.####^^^^^", {1, 4, '+', 3}},
-        {"###^^^^^", {3, 0, ' ', 3}},
-        {"##.####^^^^-", {2, 4, '-', 2}},
-        {"+#.#############^^^^^", {1, 13, '+', 3}},
-        {"+#.###############^^^^^", {1, 15, '+', 3}},
-    };
     std::mt19937_64 random(2675 + ::testing::UnitTest::GetInstance()->random_seed());
     constexpr int values_per_field = 10'000;
     PaperCheck check;
-    for (const auto& [pattern, field] : fields) {
+    for (const auto& [pattern, field] : paper_fields) {
         const PrintTemplate compiled(pattern);
         std::string printed;
         for (int k = 0; k < values_per_field; ++k) {

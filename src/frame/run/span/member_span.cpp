@@ -80,7 +80,8 @@ MemberSpan::MemberSpan(const MemberProperties& member, const MemberEndForces& ro
             .q_i = member.load_i,
             .dq = member.load_j - member.load_i,
             .moment_i = cm_per_m * row.moment_i + row.axial_i * member.arm_i.across,
-            .shear_i = row.shear_i} {
+            .shear_i = row.shear_i},
+      prism_span_(deformable_part(member, span_)) {
     if (member.kind == ElementKind::winkler) {
         winkler_.emplace(member, row);
     }
@@ -197,10 +198,7 @@ double MemberSpan::deflection_at(double x) const {
 /// From the chord of the deformable part, `distance` cm from its start.
 double MemberSpan::prism_deflection(double distance) const {
     const Prism& prism = member_.prism;
-    if (!prism_span_) {
-        prism_span_ = deformable_part(member_, span_);
-    }
-    const LoadedSpan& part = *prism_span_;
+    const LoadedSpan& part = prism_span_;
     double deflection = 0;
     if (prism.inertia != 0) {
         deflection += fn_deflection_at(part, prism.elastic_modulus * prism.inertia, distance);

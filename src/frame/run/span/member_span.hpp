@@ -49,10 +49,8 @@ private:
 
     MemberProperties member_;
     MemberEndForces row_;
-    LoadedSpan span_;  // kg, cm
-    // The deformable part alone, with the moment and shear at its start: the same for every x,
-    // worked out at the first deflection asked for, as most spans are asked only for forces.
-    mutable std::optional<LoadedSpan> prism_span_;
+    LoadedSpan span_;        // kg, cm
+    LoadedSpan prism_span_;  // the deformable part alone, with the moment and shear at its start
     std::optional<WinklerSpan> winkler_;
 };
 

@@ -21,16 +21,6 @@ bool is_integer(double value) {
     return std::abs(value) <= largest_integer && value == static_cast<std::int32_t>(value);
 }
 
-/// "00", "01", ... "99": the digits of a number are written two at a time.
-constexpr auto digit_pairs = [] {
-    std::array<char, 200> pairs{};
-    for (int pair = 0; pair < 100; ++pair) {
-        pairs[2 * pair] = static_cast<char>('0' + pair / 10);
-        pairs[2 * pair + 1] = static_cast<char>('0' + pair % 10);
-    }
-    return pairs;
-}();
-
 constexpr auto powers_of_ten = powers_of<std::uint64_t, 20>(10);  // 10^19 is the last in 64 bits
 
 /// The number of decimal digits of `magnitude`. A number of b binary digits has b * log10(2)

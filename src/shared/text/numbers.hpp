@@ -27,6 +27,16 @@ constexpr std::array<Number, count> powers_of(Number base) {
 /// Ten to the powers that a double holds exactly: 10^0 to 10^22.
 inline constexpr auto exact_powers_of_ten = powers_of<double, 23>(10);
 
+/// "00", "01", ... "99": the digits of a number are written two at a time.
+inline constexpr auto digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int pair = 0; pair < 100; ++pair) {
+        pairs[2 * pair] = static_cast<char>('0' + pair / 10);
+        pairs[2 * pair + 1] = static_cast<char>('0' + pair % 10);
+    }
+    return pairs;
+}();
+
 /// A number turned into text: a blank or its minus sign, then at most 7 significant digits and no
 /// zero before the point (" 12", "-.5", " 1E+20").
 std::string number_text(double value);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/error.hpp"
@@ -410,13 +411,53 @@ void put_text_field(Line& line, int width, std::string_view text) {
     line.put_blanks(width - text_width(kept));
 }
 
+// A field is laid out from its right end, before the number of its digits is known, so its digits
+// are written leftwards, two at a time. The shared `write_digits` writes rightwards and needs that
+// number first: through it the templates took more instructions, not fewer.
+
+char* put_pair_before(char* place, std::uint64_t pair) {
+    place -= 2;
+    std::memcpy(place, &digit_pairs[2 * pair], 2);
+    return place;
+}
+
 /// Writes the last `count` decimal digits of `rest` leftwards from `place`, takes them off `rest`,
 /// and gives where they begin.
 char* put_last_digits(char* place, std::uint64_t& rest, int count) {
-    for (; count > 0; --count, rest /= 10) {
+    for (; count >= 2; count -= 2, rest /= 100) {
+        place = put_pair_before(place, rest % 100);
+    }
+    if (count > 0) {
         *--place = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
     return place;
+}
+
+/// Writes every decimal digit of `rest`, none for 0, leftwards from `place`, and gives where they
+/// begin.
+char* put_all_digits(char* place, std::uint64_t rest) {
+    for (; rest >= 100; rest /= 100) {
+        place = put_pair_before(place, rest % 100);
+    }
+    if (rest >= 10) {
+        return put_pair_before(place, rest);
+    }
+    if (rest > 0) {
+        *--place = static_cast<char>('0' + rest);
+    }
+    return place;
+}
+
+/// Whole numbers of up to this many digits can have too many for their field; `rounded_units`
+/// gives at most 2^50, which is below ten to this power.
+constexpr int most_whole_digits = 16;
+
+/// Whether a whole number has more digits than `places`.
+bool has_more_digits(std::uint64_t whole, int places) {
+    return places < 0 || (places < most_whole_digits &&
+                          static_cast<double>(static_cast<std::int64_t>(whole)) >=
+                              exact_powers_of_ten[static_cast<std::size_t>(places)]);
 }
 
 /// Writes a number of fixed form into its blank field from the right, laid out as the rule table
@@ -429,10 +470,7 @@ bool fill_fixed_field(char* end, const NumberField& field, double value) {
         return false;
     }
     const bool negative = value < 0 && *units != 0;
-    int free_places = field.places - (negative && field.sign == Sign::minus_only ? 1 : 0);
-    if (free_places < 0) {
-        return false;
-    }
+    const int free_places = field.places - (negative && field.sign == Sign::minus_only ? 1 : 0);
     std::uint64_t rest = *units;
     char* place = end;
     if (field.sign == Sign::trailing) {
@@ -442,15 +480,13 @@ bool fill_fixed_field(char* end, const NumberField& field, double value) {
     if (field.decimals > 0) {
         *--place = '.';
     }
+    if (has_more_digits(rest, free_places)) {
+        return false;
+    }
     if (rest == 0 && free_places > 0) {
         *--place = '0';
     }
-    for (; rest > 0; rest /= 10, --free_places) {
-        if (free_places == 0) {
-            return false;
-        }
-        *--place = static_cast<char>('0' + rest % 10);
-    }
+    place = put_all_digits(place, rest);
     if (field.sign == Sign::leading || (negative && field.sign == Sign::minus_only)) {
         *--place = negative ? '-' : '+';
     }
@@ -558,39 +594,38 @@ int width_of(const Field& field) {
            (number.sign == Sign::trailing ? 1 : 0);
 }
 
-/// Writes a round of the template as its blank line with the items filled in, if every item fits
-/// its field and every character is a byte: the common case, a row of a table.
-bool fill_blank_line(Line& line, std::string_view blank_line, std::span<const Field> fields,
+/// Appends a round of the template as its blank line with the items filled in, if every item fits
+/// its field and every character is a byte: the common case, a row of a table. Otherwise the text
+/// stays as it was.
+bool fill_blank_line(std::string& text, std::string_view blank_line, std::span<const Field> fields,
                      std::span<const TemplateItem> items) {
-    const std::size_t length = items.empty()
-                                   ? fields.empty() ? blank_line.size() : fields.front().start
-                                   : fields[items.size() - 1].end;
-    if (length > Line::room_size) {
-        return false;
-    }
-    char* const start = line.room(length);
-    std::copy_n(blank_line.data(), length, start);
+    const std::size_t length =
+        items.empty() ? fields.empty() ? blank_line.size() : fields.front().start
+                      : fields[items.size() - 1].end + fields[items.size() - 1].literal.size();
+    const std::size_t before = text.size();
+    text.append(blank_line.data(), length);
+    char* const start = text.data() + before;
     for (std::size_t k = 0; k < items.size(); ++k) {
         const Field& field = fields[k];
         char* const place = start + field.start;
-        char* const end = start + field.end - field.literal.size();
         const auto* number = std::get_if<double>(&items[k].value);
         const bool filled =
             field.text_width == 0
-                ? number && fill_number_field(place, end, field.number, *number)
+                ? number && fill_number_field(place, start + field.end, field.number, *number)
                 : !number && fill_text_field(place, field.text_width,
                                              std::get<std::string_view>(items[k].value));
         if (!filled) {
+            text.resize(before);
             return false;
         }
     }
-    line.took(start + length);
     return true;
 }
 
 /// Writes a round of the template field by field, whatever the items are.
-void append_round(Line& line, std::string_view opening, std::span<const Field> fields,
+void append_round(std::string& text, std::string_view opening, std::span<const Field> fields,
                   std::span<const TemplateItem> items, const std::string& pattern) {
+    Line line(text);
     line.put(opening);
     auto field = fields.begin();
     for (const auto& item : items) {
@@ -606,6 +641,7 @@ void append_round(Line& line, std::string_view opening, std::span<const Field> f
         line.put(field->literal);
         ++field;
     }
+    line.write();
 }
 
 }  // namespace
@@ -626,8 +662,8 @@ PrintTemplate::PrintTemplate(std::string_view pattern)
         field.literal = take_literal(rest);
         field.start = blank_line_.size();
         blank_line_.append(static_cast<std::size_t>(width_of(field)), ' ');
-        blank_line_ += field.literal;
         field.end = blank_line_.size();
+        blank_line_ += field.literal;
         fields_.push_back(std::move(field));
     }
 }
@@ -636,18 +672,16 @@ void PrintTemplate::append(std::string& text, std::span<const TemplateItem> item
     if (fields_.empty() && !items.empty()) {
         throw Error(ErrorNumber::illegal_call, pattern_);
     }
-    Line line(text);
     // Items beyond the fields start the template again: each round of it takes as many items as
     // it has fields, the last one what is left.
     std::size_t first = 0;
     do {
         const auto round = items.subspan(first, std::min(fields_.size(), items.size() - first));
-        if (!fill_blank_line(line, blank_line_, fields_, round)) {
-            append_round(line, opening_, fields_, round, pattern_);
+        if (!fill_blank_line(text, blank_line_, fields_, round)) {
+            append_round(text, opening_, fields_, round, pattern_);
         }
         first += round.size();
     } while (first < items.size());
-    line.write();
 }
 
 void append_template(std::string& text, std::string_view pattern,

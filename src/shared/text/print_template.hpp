@@ -63,7 +63,7 @@ public:
         int text_width = 0;     // 0 for a number field
         std::string literal;    // what follows, up to the next field
         std::size_t start = 0;  // of the field in the blank line
-        std::size_t end = 0;    // of its literal there
+        std::size_t end = 0;    // of the field there, where its literal starts
     };
 
 private:

@@ -243,8 +243,7 @@ void Files::write_in_parts(std::string_view path,
                            const std::function<std::string()>& next_part) const {
     Draft draft(path, spelled(start_folder_, path), Survives::kill);
     draft.write("", next_part);
-    draft.remove_older();
-    draft.put_in_place();
+    draft.replace_older();
 }
 
 void Files::write_together(std::string_view folder, const std::vector<FileContent>& files,
@@ -307,8 +306,7 @@ void Files::remove_abandoned_drafts(std::string_view folder) const {
 void Files::write_result(std::string_view path, std::string_view bytes) const {
     Draft draft(path, spelled(start_folder_, path), Survives::kill);
     draft.write(bytes);
-    draft.remove_older();
-    draft.put_in_place();
+    draft.replace_older();
 }
 
 void Files::append(std::string_view path, std::string_view bytes) const {

@@ -147,14 +147,16 @@ TEST_F(JobFilesTest, AFileIsReplacedUnderItsSpellingOnDiskAndNoOtherStays) {
 }
 
 // A run writes its results into a folder named in other letters than on disk, over older ones that
-// may stand in small letters.
+// may stand in small letters. Where both spellings stand, the one that the run names is replaced.
 TEST_F(JobFilesTest, AResultTakesThePlaceOfItsOlderFileUnderItsSpelling) {
     const std::string results = folder.path() + "/r/";
     const struct {
         std::vector<std::string> older;
         std::string left;
-    } cases[] = {
-        {{}, "T0001DMG.1"}, {{"T0001DMG.1"}, "T0001DMG.1"}, {{"t0001dmg.1"}, "t0001dmg.1"}};
+    } cases[] = {{{}, "T0001DMG.1"},
+                 {{"T0001DMG.1"}, "T0001DMG.1"},
+                 {{"t0001dmg.1"}, "t0001dmg.1"},
+                 {{"T0001DMG.1", "t0001dmg.1"}, "T0001DMG.1"}};
     const std::function<void()> writes[] = {
         [&] { files.write_result("R\\T0001DMG.1", "new"); },
         [&] {
@@ -173,9 +175,13 @@ TEST_F(JobFilesTest, AResultTakesThePlaceOfItsOlderFileUnderItsSpelling) {
             std::vector<std::string> names;
             for (const auto& entry : std::filesystem::directory_iterator(results)) {
                 names.push_back(entry.path().filename());
+                const auto bytes = files.read(entry.path().native());
+                EXPECT_EQ(bytes, names.back() == left ? "new" : "old") << names.back();
             }
-            EXPECT_THAT(names, ElementsAre(left));
-            EXPECT_EQ(files.read("r/" + left), "new");
+            auto expected = older.empty() ? std::vector{left} : older;
+            std::ranges::sort(expected);
+            std::ranges::sort(names);
+            EXPECT_EQ(names, expected);
         }
     }
 }

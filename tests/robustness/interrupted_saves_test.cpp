@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <ranges>
@@ -15,9 +17,12 @@
 #include <vector>
 
 #include "bracing/building/building_file.hpp"
+#include "platform/error.hpp"
 #include "robustness/office.hpp"
+#include "support/work_folder.hpp"
 
-// A save is killed at each of its system calls, or finds the disk full.
+// A save is killed at each of its system calls, or finds the disk full, or a disk that cannot
+// refuse a name in a rename.
 
 namespace {
 
@@ -33,11 +38,34 @@ std::string absolute(const std::string& path) {
 }
 /// A file whose next replacement finds the disk full, as if its draft had not fitted.
 std::string refused_file;
+/// While on, a rename that must not replace is refused as on a network disk, which does not know
+/// the request; counted.
+bool renames_only_plainly = false;
+int plain_refusals = 0;
 
 void count_change() {
     if (changes_until_kill > 0 && --changes_until_kill == 0) {
         ::raise(SIGKILL);
     }
+}
+
+/// Whether a rename that gives `to` its new file goes on to the disk: it is logged, and a refused
+/// file finds the disk full.
+bool goes_on_to_rename(const char* from, const char* to) {
+    count_change();
+    if (logs_disk) {
+        const std::string target(to);
+        const auto slash = target.rfind('/');
+        const std::string folder = slash == target.npos ? "." : target.substr(0, slash);
+        disk_log.push_back("rename " + absolute(from) + " " + absolute(folder) +
+                           target.substr(slash == target.npos ? 0 : slash));
+    }
+    if (!refused_file.empty() && std::string_view(to).ends_with("/" + refused_file)) {
+        refused_file.clear();
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,6 +74,7 @@ void count_change() {
 extern "C" {
 ssize_t __real_write(int, const void*, size_t);
 int __real_rename(const char*, const char*);
+int __real_renameat2(int, const char*, int, const char*, unsigned);
 int __real_unlink(const char*);
 
 ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
@@ -61,20 +90,17 @@ int __wrap_fsync(int descriptor) {
     return __real_fsync(descriptor);
 }
 int __wrap_rename(const char* from, const char* to) {
-    count_change();
-    if (logs_disk) {
-        const std::string target(to);
-        const auto slash = target.rfind('/');
-        const std::string folder = slash == target.npos ? "." : target.substr(0, slash);
-        disk_log.push_back("rename " + absolute(from) + " " + absolute(folder) +
-                           target.substr(slash == target.npos ? 0 : slash));
-    }
-    if (!refused_file.empty() && std::string_view(to).ends_with("/" + refused_file)) {
-        refused_file.clear();
-        errno = ENOSPC;
+    return goes_on_to_rename(from, to) ? __real_rename(from, to) : -1;
+}
+int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to,
+                     unsigned flags) {
+    if (renames_only_plainly && flags != 0) {
+        ++plain_refusals;
+        errno = EINVAL;
         return -1;
     }
-    return __real_rename(from, to);
+    return goes_on_to_rename(from, to) ? __real_renameat2(from_folder, from, to_folder, to, flags)
+                                       : -1;
 }
 int __wrap_unlink(const char* path) {
     count_change();
@@ -418,6 +444,58 @@ TEST(FullDisk, TheLastWritesOfAProgramCanBeTriedAgain) {
             require(office.files().read(file) == newer, "the second try did not write it", outcome);
         });
     }
+}
+
+/// The names in a native folder, as they stand on disk, sorted.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+// On a disk that cannot refuse a name in a rename, a network disk among them, the name is looked
+// for beforehand, and a result takes the place of its older file as anywhere else.
+TEST(PlainRenames, AResultTakesThePlaceOfItsOlderFileUnderItsSpelling) {
+    const WorkFolder folder;
+    const std::string results = folder.path() + "/relazioni/";
+    const struct {
+        std::vector<std::string> older;
+        std::string left;  // holding the new file; the others hold the old ones
+    } cases[] = {{{}, "T0001DMG.1"},
+                 {{"T0001DMG.1"}, "T0001DMG.1"},
+                 {{"t0001dmg.1"}, "t0001dmg.1"},
+                 {{"T0001DMG.1", "t0001dmg.1"}, "T0001DMG.1"}};
+    renames_only_plainly = true;
+    for (const auto& [older, left] : cases) {
+        std::filesystem::remove_all(results);
+        std::filesystem::create_directory(results);
+        for (const std::string& name : older) {
+            std::ofstream(results + name) << "old";
+        }
+        folder.files().write_result("relazioni/T0001DMG.1", "new");
+        auto expected = older.empty() ? std::vector{left} : older;
+        std::ranges::sort(expected);
+        EXPECT_EQ(names_in(results), expected);
+        for (const std::string& name : expected) {
+            EXPECT_EQ(folder.files().read("relazioni/" + name), name == left ? "new" : "old");
+        }
+    }
+    // A folder in the way under the other spelling is told, and the new file does not stay.
+    std::filesystem::remove_all(results);
+    std::filesystem::create_directories(results + "T0001DMG.1");
+    bool refused = false;
+    try {
+        folder.files().write_result("relazioni/t0001dmg.1", "new");
+    } catch (const Error& error) {
+        refused = error.number() == ErrorNumber::file_access;
+    }
+    renames_only_plainly = false;
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(names_in(results), std::vector<std::string>{"T0001DMG.1"});
+    EXPECT_GT(plain_refusals, 0);
 }
 
 void PrintTo(const Save& save, std::ostream* stream) {

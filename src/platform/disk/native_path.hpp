@@ -58,10 +58,10 @@ std::string on_disk(const std::string& spelled, Call call) {
     return native;
 }
 
-/// The file that stands under the name of a missing `path` in small letters or in capitals, if one
-/// does: the search for a new result's older file, which spares a folder of thousands of results
-/// the reading of all its names. Should one in mixed case be missed, the new file hides it and
-/// `Files::remove` takes both.
+/// The file that stands under the name of `path` in small letters or in capitals, where they differ
+/// from it, if one does: the search for a new result's older file, which spares a folder of
+/// thousands of results the reading of all its names. Should one in mixed case be missed, the new
+/// file hides it and `Files::remove` takes both.
 std::optional<std::string> other_spelling(const std::string& path);
 
 /// The error of the system call that has just failed, a missing folder told from a missing file.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -53,6 +54,25 @@ bool is_running(pid_t process) {
     return process == ::getpid() || ::kill(process, 0) == 0 || errno != ESRCH;
 }
 
+/// Gives `draft` the name `target` unless something stands under it, which `errno` then tells with
+/// `EEXIST`. The rename itself says so, which spares a look beforehand, except on a disk that
+/// cannot refuse a name in the rename.
+bool rename_unless_taken(const std::string& draft, const std::string& target) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL) {
+        return false;
+    }
+#endif
+    if (is_present(target)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(draft.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 Draft::Draft(std::string_view path, std::string target, Survives survives)
@@ -87,18 +107,24 @@ void Draft::write(std::string_view bytes, const std::function<std::string()>& ne
     }
 }
 
-void Draft::remove_older() {
-    if (::unlink(target_.c_str()) == 0) {
+void Draft::replace_older() {
+    // Looked for first: on a disk blind to case, the draft in place would answer to it.
+    const auto older = other_spelling(target_);
+    if (!rename_unless_taken(draft_, target_)) {
+        if (errno != EEXIST || ::unlink(target_.c_str()) != 0) {
+            throw failure(path_, target_);  // a folder in the way
+        }
+        put_in_place();
         return;
     }
-    if (errno == ENOENT) {
-        const auto older = other_spelling(target_);
-        if (!older || ::unlink(older->c_str()) == 0 || errno == ENOENT) {
-            target_ = older.value_or(target_);
-            return;
-        }
+    draft_.clear();
+    if (older && std::rename(target_.c_str(), older->c_str()) != 0) {
+        const int reason = errno;  // a folder in the way, which the new file must not stand beside
+        ::unlink(target_.c_str());
+        errno = reason;
+        throw failure(path_, target_);
     }
-    throw failure(path_, target_);  // a folder in the way among them
+    target_ = older.value_or(target_);
 }
 
 void Draft::put_in_place() {

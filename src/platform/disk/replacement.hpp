@@ -25,11 +25,12 @@ public:
     /// is not found as it is spelled, the draft goes into the folder as it stands on disk, and so
     /// does the target.
     void write(std::string_view bytes, const std::function<std::string()>& next_part = {});
-    /// For what survives a kill alone: the older file goes just before the draft takes its name,
-    /// which spares the disk the immediate write that guards a file renamed over another against a
-    /// power cut. When none stands under the target's name, one in small letters or in capitals
-    /// gives the draft its name.
-    void remove_older();
+    /// For what survives a kill alone, in place of `put_in_place`: the draft takes the target's
+    /// name where nothing stands under it. Where an older file does, it goes just before, which
+    /// spares the disk the immediate write that guards a file renamed over another against a power
+    /// cut. When none stands under the target's name, one in small letters or in capitals gives
+    /// the draft its name, and goes.
+    void replace_older();
     void put_in_place();
 
     std::string name() const;

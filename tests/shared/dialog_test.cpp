@@ -125,6 +125,11 @@ TEST_F(DialogTest, APenForAPictureThatNobodySeesNotesTheSameStepsAndDrawsNothing
         pen.line_step(0, 5);
         pen.canvas().move_to({2, 2});  // as a label does
         pen.line_step(-4, 0);
+        // Past the room that a pen makes at once.
+        for (int zigzag = 0; zigzag < 5000; ++zigzag) {
+            pen.line_step(0.001, zigzag % 2 == 0 ? 3 : -3);
+        }
+        pen.line_to({-2, 2});
     };
     Canvas canvas(640, 480);
     RecordingPen seen(canvas);
@@ -133,6 +138,7 @@ TEST_F(DialogTest, APenForAPictureThatNobodySeesNotesTheSameStepsAndDrawsNothing
     RecordingPen unseen = RecordingPen::unseen(blank);
     draw(unseen);
     EXPECT_EQ(unseen.steps(), seen.steps());
+    EXPECT_EQ(unseen.steps().size(), 5005U);
     EXPECT_EQ(unseen.steps().back(), (PenStep{{0, 383}, true, 9}));
     EXPECT_EQ(blank.cursor_pixel(), canvas.cursor_pixel());
     EXPECT_NE(canvas.at(300, 431), 0);

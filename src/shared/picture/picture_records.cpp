@@ -19,13 +19,16 @@ constexpr Range paper_items{1, 32767};  // as the configuration file allows
 constexpr std::size_t longest_point_code = 11;
 constexpr std::ptrdiff_t longest_line = longest_point_code + 1;
 
+/// The largest pixel and colour that take three digits or fewer.
+constexpr int largest_group = 999;
+
 /// A group of three digits, and a line end that the next group may write over.
 using DigitGroup = std::array<char, 4>;
 
 /// "000\n" to "999\n".
-constexpr std::array<DigitGroup, 1000> digit_groups = [] {
-    std::array<DigitGroup, 1000> table{};
-    for (int value = 0; value < 1000; ++value) {
+constexpr std::array<DigitGroup, largest_group + 1> digit_groups = [] {
+    std::array<DigitGroup, largest_group + 1> table{};
+    for (int value = 0; value <= largest_group; ++value) {
         table[value] = {static_cast<char>('0' + value / 100),
                         static_cast<char>('0' + value / 10 % 10),
                         static_cast<char>('0' + value % 10), '\n'};
@@ -33,30 +36,50 @@ constexpr std::array<DigitGroup, 1000> digit_groups = [] {
     return table;
 }();
 
+/// The digits of a colour without its leading zeros, from the first of four bytes that are
+/// copied whole, and how many they are.
+struct ColourDigits {
+    DigitGroup text;
+    int count = 0;
+};
+
+/// "1" to "999"; the digits of 0 are none.
+constexpr std::array<ColourDigits, largest_group + 1> colour_digits = [] {
+    std::array<ColourDigits, largest_group + 1> table{};
+    for (int colour = 1; colour <= largest_group; ++colour) {
+        const int count = colour >= 100 ? 3 : colour >= 10 ? 2 : 1;
+        const DigitGroup& group = digit_groups[colour];
+        for (int digit = 0; digit < count; ++digit) {
+            table[colour].text[digit] = group[3 - count + digit];
+        }
+        table[colour].count = count;
+    }
+    return table;
+}();
+
 /// Writes the decimal text of the step's code and a line end at `out`, and gives the end. The
 /// code's text is that of `pack_point_code`.
 char* write_point_code_line(char* out, PenStep step) {
-    // Without a colour the pixel loses its zeros, and a colour of four digits is rare.
-    if (step.colour <= 0 || step.colour >= 1000) {
+    // The colour, when it has digits, and the pixel, within the codes' range as every pen keeps
+    // it, make the code's digits as they stand: the colour's, then x and y in three digits each
+    // (the pixel's zeros count only after a colour's digits). Each part is copied as four bytes
+    // whole, and the next part, or y's line end, takes the last ones over.
+    const auto within_groups = [](int value) {
+        return static_cast<unsigned>(value) <= static_cast<unsigned>(largest_group);
+    };
+    if (step.colour <= 0 || !within_groups(step.colour) || !within_groups(step.to.x) ||
+        !within_groups(step.to.y)) [[unlikely]] {
         out = std::to_chars(out, out + longest_point_code, pack_point_code(step)).ptr;
         *out = '\n';
         return out + 1;
     }
-    // The sign and the colour's digits, then x and y in three digits each: the four bytes of a
-    // group are copied whole, and y's group, or y's line end, takes the fourth.
-    const auto [x, y] = storable_pixel(step.to);
     *out = '-';
     out += step.draws ? 1 : 0;
-    const DigitGroup& colour = digit_groups[step.colour];
-    if (step.colour >= 100) {
-        *out++ = colour[0];
-    }
-    if (step.colour >= 10) {
-        *out++ = colour[1];
-    }
-    *out++ = colour[2];
-    std::memcpy(out, digit_groups[x].data(), 4);
-    std::memcpy(out + 3, digit_groups[y].data(), 4);
+    const ColourDigits& colour = colour_digits[step.colour];
+    std::memcpy(out, colour.text.data(), colour.text.size());
+    out += colour.count;
+    std::memcpy(out, digit_groups[step.to.x].data(), 4);
+    std::memcpy(out + 3, digit_groups[step.to.y].data(), 4);
     return out + 7;
 }
 

@@ -62,6 +62,8 @@ private:
     /// on whole goes to the cursor through the stack, written in halves and read back as a pair,
     /// which keeps the processor waiting at every step.
     void step_to(double x, double y, bool draws);
+    /// The same for a pen that draws, or whose list is full.
+    void step_slowly(double x, double y, bool draws);
     /// The step that brought the pen where the cursor is.
     PenStep step_to_cursor(bool draws) const {
         return {storable_pixel(canvas_.cursor_pixel()), draws, colour_};

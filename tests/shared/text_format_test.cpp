@@ -410,6 +410,28 @@ TEST(Numbers, ForFilesAreTheShortestThatReadBack) {
     EXPECT_THROW(exact_text(std::numeric_limits<double>::infinity()), Error);
 }
 
+TEST(Numbers, KeptForFilesAsTheyWereFirstWritten) {
+    // More magnitudes than places, so that places are taken over, each met with both signs.
+    std::mt19937_64 random(19);
+    std::vector<double> pool = {0, -0.0, 1, 320, 1.2, 2147483648.0, 1e300, 5e-324, 1.0 / 3};
+    while (pool.size() < 1000) {
+        pool.push_back(std::ldexp(static_cast<double>(random() % 10'000'000), -20) + pool.size());
+    }
+    RecentExactTexts recent;
+    for (int round = 0; round < 20'000; ++round) {
+        const double value = (random() % 2 == 0 ? 1 : -1) * pool[random() % pool.size()];
+        char expected[exact_text_room];
+        char kept[exact_text_room];
+        ASSERT_EQ(std::string(kept, recent.write(kept, value)),
+                  std::string(expected, write_exact(expected, value)))
+            << std::setprecision(17) << value;
+    }
+    char text[exact_text_room];
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_THROW(recent.write(text, std::numeric_limits<double>::infinity()), Error);
+    }
+}
+
 // The text of std::to_chars, which gives the shortest form by another way, with its capital E.
 std::string shortest_by_to_chars(double value) {
     char text[32];

@@ -287,6 +287,38 @@ void append_exact(std::string& text, double value) {
     text.append(buffer.data(), write_exact(buffer.data(), value));
 }
 
+char* RecentExactTexts::write(char* text, double value) {
+    if (value == 0) {
+        return write_exact(text, value);
+    }
+    const double magnitude = std::abs(value);
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    // The top bits of a product with an odd factor near 2^64 / golden ratio mix all of the bits.
+    constexpr std::uint64_t spreading_factor = 0x9e3779b97f4a7c15;
+    const std::size_t place = (bits * spreading_factor) >> (64 - place_bits);
+    const Kept& kept =
+        kept_ && (*kept_)[place].magnitude == bits ? (*kept_)[place] : keep(place, magnitude);
+    if (value < 0) {
+        *text++ = '-';
+    }
+    // The whole room is copied, in fewer steps than a length is; what lies beyond the text is room
+    // that the caller gave.
+    std::memcpy(text, kept.text.data(), kept.text.size());
+    return text + kept.length;
+}
+
+const RecentExactTexts::Kept& RecentExactTexts::keep(std::size_t place, double magnitude) {
+    if (!kept_) {
+        kept_ = std::make_unique<std::array<Kept, std::size_t{1} << place_bits>>();
+    }
+    // A magnitude that is not finite throws before anything is written.
+    Kept& kept = (*kept_)[place];
+    kept.length =
+        static_cast<std::uint8_t>(write_exact(kept.text.data(), magnitude) - kept.text.data());
+    kept.magnitude = std::bit_cast<std::uint64_t>(magnitude);
+    return kept;
+}
+
 std::from_chars_result read_exact(const char* first, const char* last, double& value) {
     // Below 2^53 the digits are the number itself, and a power of ten up to 10^22 is exact, so one
     // division, rounded as every operation is, gives the double nearest the decimal, as

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,31 @@ constexpr std::size_t exact_text_room = 24;  // "-2.2250738585072014E-308"
 
 /// Appends the text of `write_exact`.
 void append_exact(std::string& text, double value);
+
+/// Writes what `write_exact` writes, keeping the texts of the magnitudes written last: a file of
+/// the suite gives the same number many times (a section on every member, a term of every matrix
+/// of one length, the axial force at both ends of a member), and a text is copied in a fraction of
+/// the steps in which it is found. A negative number is its magnitude after a minus sign, as
+/// `write_exact` writes it.
+class RecentExactTexts {
+public:
+    /// Writes at `text`, which has room for `exact_text_room` characters, and gives the end; the
+    /// room beyond the end may be written over.
+    char* write(char* text, double value);
+
+private:
+    struct Kept {
+        std::uint64_t magnitude = 0;  // its bits; those of zero, which is never kept, mark none
+        std::uint8_t length = 0;
+        std::array<char, exact_text_room - 1> text;  // room for all but the sign
+    };
+    static constexpr int place_bits = 8;  // 256 places, 8 KB
+
+    /// Writes the text of `magnitude` in its place, made at the first number written.
+    const Kept& keep(std::size_t place, double magnitude);
+
+    std::unique_ptr<std::array<Kept, std::size_t{1} << place_bits>> kept_;
+};
 
 /// Reads a number as std::from_chars does, to the same value and the same end, in fewer steps for
 /// a plain decimal of up to 15 digits, as the files of the suite mostly hold ("-1335937.5").

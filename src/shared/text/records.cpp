@@ -205,7 +205,7 @@ void RecordWriter::end_record() {
 }
 
 void RecordWriter::add_real(double value) {
-    written_up_to(write_exact(start_item(exact_text_room), value));
+    written_up_to(recent_numbers_.write(start_item(exact_text_room), value));
 }
 
 void RecordWriter::add_integer(int value) {

@@ -7,6 +7,7 @@
 
 #include "platform/files.hpp"
 #include "shared/numbered.hpp"
+#include "shared/text/numbers.hpp"
 
 // Data files: one record to a line, items parted by commas, texts in double quotes.
 
@@ -104,6 +105,7 @@ private:
     // straight into the room, without a string of its own.
     mutable std::string bytes_;
     std::size_t length_ = 0;  // of the bytes written
+    RecentExactTexts recent_numbers_;
 };
 
 }  // namespace tirn

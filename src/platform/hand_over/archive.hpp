@@ -86,6 +86,15 @@ public:
         (carry(values), ...);
     }
 
+protected:
+    /// The elements of a sequence of plain data, as one block of bytes over room made for them. A
+    /// direction may take them in its own way.
+    template <class Sequence>
+    void carry_plain_elements(Sequence& sequence, std::size_t count) {
+        sequence.resize(count);
+        bytes(sequence.data(), count * sizeof(typename Sequence::value_type));
+    }
+
 private:
     void bytes(void* data, std::size_t size) {
         if (size > 0) {
@@ -128,6 +137,10 @@ private:
             carry(size);
             constexpr auto least = archive_detail::least_packed_size<Element>();
             static_cast<Direction*>(this)->expect_elements(size, std::max<std::size_t>(least, 1));
+            if constexpr (std::is_trivially_copyable_v<Element>) {
+                static_cast<Direction*>(this)->carry_plain_elements(sequence, size);
+                return;
+            }
             sequence.resize(size);
         }
         if constexpr (std::is_trivially_copyable_v<Element>) {
@@ -189,6 +202,30 @@ public:
     void expect_elements(Count count, std::size_t least_each) const {
         if (std::cmp_less(count, 0) || std::cmp_greater(count, rest_.size() / least_each)) {
             fail();
+        }
+    }
+    /// Builds the larger elements of a sequence from their bytes, rather than copying these over
+    /// elements made first, whose room would be cleared in vain; the smaller ones, which take more
+    /// steps one by one, are copied over their room at once.
+    template <class Sequence>
+    void carry_plain_elements(Sequence& sequence, std::size_t count) {
+        using Element = typename Sequence::value_type;
+        constexpr std::size_t largest_copied_over = sizeof(double);
+        if constexpr (sizeof(Element) <= largest_copied_over) {
+            Archive::carry_plain_elements(sequence, count);
+        } else {
+            const std::size_t size = count * sizeof(Element);  // `expect_elements` bounds it
+            if (size > rest_.size()) {
+                fail();
+            }
+            sequence.clear();
+            sequence.reserve(count);
+            for (std::size_t at = 0; at < size; at += sizeof(Element)) {
+                Element element;
+                std::memcpy(&element, rest_.data() + at, sizeof element);
+                sequence.push_back(element);
+            }
+            rest_.remove_prefix(size);
         }
     }
     bool at_end() const { return rest_.empty(); }

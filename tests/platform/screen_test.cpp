@@ -133,6 +133,37 @@ TEST(Screen, ClearingSetsEveryCellOfTheWindowAndNoOther) {
     }
 }
 
+TEST(Screen, ATextFillsTheCellsFromTheCursorOnAndGoesOnOnTheNextRow) {
+    Screen screen;
+    screen.set_text_mode(25);
+    screen.set_colours(14, 1);
+    screen.locate(3, 76);
+    screen.write("abcdefgh");
+    EXPECT_EQ(screen.row_text(3), std::string(75, ' ') + "abcde");
+    EXPECT_EQ(screen.row_text(4), "fgh");
+    EXPECT_EQ(screen.cell(4, 1), (Cell{'f', 14, 1}));
+    EXPECT_EQ(screen.cursor(), (TextCell{4, 4}));
+    screen.locate(5, 78);
+    screen.write("xyz");  // to the last column, after which the cursor waits
+    EXPECT_EQ(screen.cursor(), (TextCell{5, 81}));
+    screen.write("perciò");
+    EXPECT_EQ(screen.row_text(6), "perciò");
+    EXPECT_EQ(screen.cell(6, 6).code, to_cp437(U'ò'));
+}
+
+TEST(Screen, ATextOnAPictureClearsThePixelsUnderItsCharactersButNotUnderItsBlanks) {
+    Screen screen;
+    screen.set_graphics_mode(12);
+    const int middle = screen.cell_height() / 2;
+    screen.canvas().move_to({0, static_cast<double>(middle)});
+    screen.canvas().line_to({639, static_cast<double>(middle)});
+    screen.locate(1, 1);
+    screen.write("a b");
+    for (const auto& [column, painted] : {std::pair{1, false}, {2, true}, {3, false}, {4, true}}) {
+        EXPECT_EQ(screen.canvas().at(8 * column - 5, middle) != 0, painted) << column;
+    }
+}
+
 TEST(Screen, TheTranscriptShowsEachCharacterAsItsCellDoes) {
     Screen screen;
     screen.keep_transcript();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "platform/error.hpp"
@@ -117,8 +118,21 @@ void Screen::locate(int row, int column) {
 
 void Screen::write(std::string_view text) {
     const TextCell start = cursor_;
-    for (auto rest = text; !rest.empty();) {
-        put(take_character(rest));
+    if (is_ascii(text) && cursor_.column + std::ssize(text) - 1 <= columns &&
+        (mode_ == 0 || canvas_.blank())) {
+        // What `put` does to each character, when the text ends on its row and has no pixels to
+        // clear: a character of ASCII is its own code.
+        Cell* target = &cells_[index(cursor_.row, cursor_.column)];
+        for (const char byte : text) {
+            *target = pen_;
+            target->code = static_cast<unsigned char>(byte);
+            ++target;
+        }
+        cursor_.column += static_cast<int>(text.size());
+    } else {
+        for (auto rest = text; !rest.empty();) {
+            put(take_character(rest));
+        }
     }
     transcribe(start, text);
 }

@@ -47,7 +47,7 @@ TextCell locate_label_cell(Screen& screen, const GraphicsRow& mode) {
 
 void write_on_picture(Screen& screen, TextCell cell, std::string_view text) {
     screen.locate(cell);
-    screen.write(text_columns(text, 1, Screen::columns - screen.cursor().column + 1));
+    screen.write(first_columns(text, Screen::columns - screen.cursor().column + 1));
 }
 
 void write_at_right(Screen& screen, int row, std::string_view text) {

@@ -51,12 +51,15 @@ TEST_F(ReportTest, ALineReachesTheCodePageAndItsColumnsCountCharacters) {
         report.tab(7);
         report.line("|");
         report.line(R"(### \ \ )", 1, "é", 2, "e");
+        // a letter beyond the bytes in the second round of the template only
+        report.line(R"(### \ \ )", 1, "e", 2, "é");
     };
     expect_printed(
         "  7  |\n"
         "20\xF8  |\n"
         "citt\x85 |\n"
-        "  1 \x82     2 e   \n");
+        "  1 \x82     2 e   \n"
+        "  1 e     2 \x82   \n");
 }
 
 TEST_F(ReportTest, ALineThatCannotBeFilledLeavesNoPartOfItself) {

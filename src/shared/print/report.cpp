@@ -1,6 +1,5 @@
 #include "shared/print/report.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/text.hpp"
@@ -12,15 +11,6 @@ namespace {
 /// then grows without being copied each time its room doubles, and room not written to is never
 /// touched.
 constexpr std::size_t file_text_room = std::size_t{1} << 19;
-
-/// A filled template is the same in the code page as it stands where its pattern and its texts
-/// are bytes below 128: its numbers are.
-bool fills_with_bytes(const PrintTemplate& filled, std::span<const TemplateItem> items) {
-    return filled.is_ascii() && std::ranges::all_of(items, [](const TemplateItem& item) {
-               const auto* text = std::get_if<std::string_view>(&item.value);
-               return text == nullptr || is_ascii(*text);
-           });
-}
 
 }  // namespace
 
@@ -82,16 +72,17 @@ void Report::write(std::string_view text) {
 }
 
 void Report::write_filled(const PrintTemplate& filled, std::span<const TemplateItem> items) {
-    if (is_printer() || !fills_with_bytes(filled, items)) {
-        TextOutput::write_filled(filled, items);  // through `write`, into the code page
-        return;
-    }
     const auto before = bytes_.size();
+    bool in_bytes = false;
     try {
-        filled.append(bytes_, items);
+        in_bytes = !is_printer() && filled.append_bytes(bytes_, items);
     } catch (const std::exception&) {
         bytes_.resize(before);  // a line that cannot be filled is not printed in part
         throw;
+    }
+    if (!in_bytes) {
+        TextOutput::write_filled(filled, items);  // through `write`, into the code page
+        return;
     }
     column_ += static_cast<int>(bytes_.size() - before);
 }

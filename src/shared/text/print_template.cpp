@@ -582,6 +582,12 @@ std::string take_literal(std::string_view& pattern) {
 
 using Field = PrintTemplate::Field;
 
+/// A number, or a text of bytes below 128.
+bool is_bytes(const TemplateItem& item) {
+    const auto* text = std::get_if<std::string_view>(&item.value);
+    return text == nullptr || is_ascii(*text);
+}
+
 /// The characters that a field takes when what it holds fits it.
 int width_of(const Field& field) {
     if (field.text_width > 0) {
@@ -669,19 +675,35 @@ PrintTemplate::PrintTemplate(std::string_view pattern)
 }
 
 void PrintTemplate::append(std::string& text, std::span<const TemplateItem> items) const {
+    fill(text, items, Characters::any);
+}
+
+bool PrintTemplate::append_bytes(std::string& bytes, std::span<const TemplateItem> items) const {
+    return is_ascii_ && fill(bytes, items, Characters::bytes);
+}
+
+bool PrintTemplate::fill(std::string& text, std::span<const TemplateItem> items,
+                         Characters characters) const {
     if (fields_.empty() && !items.empty()) {
         throw Error(ErrorNumber::illegal_call, pattern_);
     }
+    const std::size_t before = text.size();
     // Items beyond the fields start the template again: each round of it takes as many items as
     // it has fields, the last one what is left.
     std::size_t first = 0;
     do {
         const auto round = items.subspan(first, std::min(fields_.size(), items.size() - first));
         if (!fill_blank_line(text, blank_line_, fields_, round)) {
+            // The blank line takes texts of bytes alone; this round may still have others.
+            if (characters == Characters::bytes && !std::ranges::all_of(round, is_bytes)) {
+                text.resize(before);
+                return false;
+            }
             append_round(text, opening_, fields_, round, pattern_);
         }
         first += round.size();
     } while (first < items.size());
+    return true;
 }
 
 void append_template(std::string& text, std::string_view pattern,

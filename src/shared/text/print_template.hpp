@@ -43,11 +43,12 @@ public:
     explicit PrintTemplate(std::string_view pattern);
 
     const std::string& pattern() const { return pattern_; }
-    /// Each character of the pattern is a byte below 128.
-    bool is_ascii() const { return is_ascii_; }
 
     /// Appends the template filled with `items`.
     void append(std::string& text, std::span<const TemplateItem> items) const;
+    /// The same, where the pattern and every text are bytes below 128, which the code page has as
+    /// they stand, and says so; otherwise appends nothing.
+    bool append_bytes(std::string& bytes, std::span<const TemplateItem> items) const;
 
     enum class Sign { minus_only, leading, trailing };
 
@@ -67,9 +68,13 @@ public:
     };
 
 private:
+    enum class Characters { any, bytes };
+
+    bool fill(std::string& text, std::span<const TemplateItem> items, Characters) const;
+
     std::string pattern_;
-    bool is_ascii_ = false;
-    std::string opening_;  // what comes before the first field
+    bool is_ascii_ = false;  // each character of the pattern is a byte below 128
+    std::string opening_;    // what comes before the first field
     std::vector<Field> fields_;
     // The template with its fields blank, as wide as what fits them: most rows are this line with
     // the items written into it.

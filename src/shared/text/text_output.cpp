@@ -1,8 +1,7 @@
 #include "shared/text/text_output.hpp"
 
 #include <cstdint>
-
-#include "platform/text.hpp"
+#include <string_view>
 
 namespace tirn {
 
@@ -57,12 +56,22 @@ void TextOutput::tab(int to_column) {
     if (column() > to_column) {
         end_line();
     }
-    write(repeated(" ", to_column - column()));
+    write_blanks(to_column - column());
 }
 
 void TextOutput::next_zone() {
     constexpr int zone_width = 14;
-    write(repeated(" ", zone_width - (column() - 1) % zone_width));
+    write_blanks(zone_width - (column() - 1) % zone_width);
+}
+
+void TextOutput::write_blanks(int count) {
+    // Wider than a printed line, so that a tab is one piece of text, made once.
+    static constexpr std::string_view blanks =
+        "                                                                "
+        "                                                                ";
+    for (; count > 0; count -= static_cast<int>(blanks.size())) {
+        write(blanks.substr(0, static_cast<std::size_t>(count)));
+    }
 }
 
 }  // namespace tirn

@@ -60,6 +60,8 @@ private:
         }
     };
 
+    void write_blanks(int count);
+
     /// The template of this pattern, read the first time it is printed.
     const PrintTemplate& template_of(std::string_view pattern);
 

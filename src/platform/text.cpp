@@ -1,6 +1,7 @@
 #include "platform/text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -18,6 +19,45 @@ constexpr std::u32string_view control_symbols = U" ☺☻♥♦♣♠•◘○�
 // What a keyboard can type and the code page lacks, and what stands in for it.
 constexpr std::u32string_view lacking = U"ÀÁÈÌÍÒÓÙÚ‘’“”–";
 constexpr std::string_view substitutes = "AAEIIOOUU''''-";
+
+struct CodedCharacter {
+    char32_t character;
+    unsigned char code;
+};
+
+/// The characters beyond ASCII that the tables above give a code, in the order of their values,
+/// so that a character is found by halving rather than by reading the tables through. Where two
+/// tables hold a character, the first of them gives its code, as when they were read in turn.
+constexpr auto coded_characters = [] {
+    constexpr std::size_t most = upper_half.size() + control_symbols.size() + lacking.size();
+    std::array<CodedCharacter, most> coded{};
+    std::size_t count = 0;
+    const auto add = [&](char32_t character, unsigned char code) {
+        const bool known = std::any_of(coded.begin(), coded.begin() + count, [&](const auto& each) {
+            return each.character == character;
+        });
+        if (character >= 0x80 && !known) {
+            coded[count++] = {character, code};
+        }
+    };
+    for (std::size_t place = 0; place < upper_half.size(); ++place) {
+        add(upper_half[place], static_cast<unsigned char>(0x80 + place));
+    }
+    for (std::size_t place = 0; place < control_symbols.size(); ++place) {
+        add(control_symbols[place], static_cast<unsigned char>(place));
+    }
+    for (std::size_t place = 0; place < lacking.size(); ++place) {
+        add(lacking[place], static_cast<unsigned char>(substitutes[place]));
+    }
+    // Places left over sort last, beyond every character.
+    constexpr char32_t beyond_every_character = 0x110000;
+    for (std::size_t place = count; place < most; ++place) {
+        coded[place] = {beyond_every_character, '?'};
+    }
+    std::sort(coded.begin(), coded.end(),
+              [](const auto& a, const auto& b) { return a.character < b.character; });
+    return coded;
+}();
 
 bool is_continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -79,18 +119,13 @@ void append_character(std::string& text, char32_t character) {
 }
 
 unsigned char to_cp437(char32_t character) {
-    constexpr auto none = std::u32string_view::npos;
     if (character < 0x80) {
         return static_cast<unsigned char>(character);
     }
-    if (const auto place = upper_half.find(character); place != none) {
-        return static_cast<unsigned char>(0x80 + place);
-    }
-    if (const auto place = control_symbols.find(character); place != none) {
-        return static_cast<unsigned char>(place);
-    }
-    const auto place = lacking.find(character);
-    return place != none ? substitutes[place] : '?';
+    const auto place = std::lower_bound(
+        coded_characters.begin(), coded_characters.end(), character,
+        [](const CodedCharacter& coded, char32_t wanted) { return coded.character < wanted; });
+    return place != coded_characters.end() && place->character == character ? place->code : '?';
 }
 
 void append_cp437(std::string& bytes, std::string_view text) {

@@ -19,6 +19,20 @@ TEST(Text, FindsACharacterOfMoreThanOneByteWhereverItStands) {
     }
 }
 
+TEST(Text, ReachesTheCodePageAtTheCodeOfItsCell) {
+    constexpr int delete_code = 0x7F;  // shown as a house, which a text cannot hold
+    for (int code = 1; code <= 0xFF; ++code) {
+        if (code != delete_code) {
+            const auto cell = static_cast<unsigned char>(code);
+            EXPECT_EQ(to_cp437(cell_character(cell)), cell) << code;
+        }
+    }
+    EXPECT_EQ(to_cp437(U'È'), 'E');
+    EXPECT_EQ(to_cp437(U'’'), '\'');
+    EXPECT_EQ(to_cp437(U'€'), '?');
+    EXPECT_EQ(to_cp437(U'\U0010FFFF'), '?');
+}
+
 TEST(Text, IsCutAndPaddedByCharacters) {
     EXPECT_EQ(fitted("abc", 5), "abc  ");
     EXPECT_EQ(fitted("abcdef", 3), "abc");

@@ -83,6 +83,13 @@ std::pair<std::string, int> open_to_read(std::string_view path, const std::strin
     return {std::move(native), opened};
 }
 
+/// Whether the file under a native path holds `bytes` and nothing else.
+bool holds(const std::string& native, std::string_view bytes) {
+    const Descriptor file(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    std::string held;
+    return file && read_all(file.number(), held) && held == bytes;
+}
+
 bool is_among(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::any_of(
         names, [&](const std::string& kept) { return upper_case(kept) == upper_case(name); });
@@ -234,7 +241,14 @@ void Files::for_each_line(std::string_view path,
 
 void Files::write(std::string_view path, std::string_view bytes, Survives survives) const {
     // What the user keeps is replaced under its own name, whatever the case of its letters.
-    Draft draft(path, resolved(spelled(start_folder_, path)), survives);
+    auto target = resolved(spelled(start_folder_, path));
+    // A file that holds the bytes already is left as it is: renamed over it, its copy would be
+    // written at once. Only what a power cut may take is spared so; what must survive one may be
+    // on its way to the disk still.
+    if (survives == Survives::kill && holds(target, bytes)) {
+        return;
+    }
+    Draft draft(path, std::move(target), survives);
     draft.write(bytes);
     draft.put_in_place();
 }

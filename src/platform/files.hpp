@@ -62,7 +62,8 @@ public:
                        const std::function<bool(std::string_view)>& visit) const;
 
     /// Creates or replaces a file, under the spelling that it has on disk. An older one stays whole
-    /// until the new one is.
+    /// until the new one is. One that must survive a kill alone, and holds the bytes already, is
+    /// left as it is.
     void write(std::string_view path, std::string_view bytes,
                Survives survives = Survives::power_cut) const;
 

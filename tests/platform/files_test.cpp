@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,6 +126,35 @@ TEST_F(JobFilesTest, OlderFilesGoWithTheDataThatTheyCameFrom) {
               76);
     EXPECT_THAT(found(), ElementsAre("A", "A.Y", "B"));
     EXPECT_EQ(files.read("d/A"), "new");
+}
+
+// A run that stores a file unchanged leaves it as it is; any change replaces it, and so does every
+// store of what must survive a power cut, which may not be on the disk yet.
+TEST_F(JobFilesTest, AFileThatHoldsItsBytesAlreadyIsLeftAsItIs) {
+    const std::string stored = folder.path() + "/d/TIRN0001.FOR";
+    const auto file_number = [&] {
+        struct stat status {};
+        ::stat(stored.c_str(), &status);
+        return status.st_ino;
+    };
+    const struct {
+        std::string older;
+        std::string newer;
+        Survives survives;
+    } cases[] = {
+        {"2,19,4\n", "2,19,4\n", Survives::kill},      {"", "", Survives::kill},
+        {"2,19,4\n", "2,19,4\n1", Survives::kill},     {"2,19,4\n", "2,19,4", Survives::kill},
+        {"2,19,4\n", "1,19,4\n", Survives::kill},      {"2,19,4\n", "", Survives::kill},
+        {"2,19,4\n", "2,19,4\n", Survives::power_cut},
+    };
+    for (const auto& [before, after, survives] : cases) {
+        std::ofstream(stored, std::ios::trunc) << before;
+        const auto number = file_number();
+        files.write("D/tirn0001.for", after, survives);
+        EXPECT_EQ(files.read("d/TIRN0001.FOR"), after) << before;
+        EXPECT_EQ(file_number() == number, before == after && survives == Survives::kill) << before;
+        EXPECT_THAT(files.list("d", "*.*"), ElementsAre("TIRN0001.FOR"));
+    }
 }
 
 // An older installation may have spelled a job's files in mixed case, or a copy in both.

@@ -9,8 +9,10 @@ MemberGeometry member_geometry(const Frame& frame, const Member& member) {
     if (!frame.nodes.has(member.node_i) || !frame.nodes.has(member.node_j)) {
         return {};
     }
-    const double dx = frame.nodes[member.node_j].x - frame.nodes[member.node_i].x;
-    const double dy = frame.nodes[member.node_j].y - frame.nodes[member.node_i].y;
+    const Node& start = frame.nodes[member.node_i];
+    const Node& end = frame.nodes[member.node_j];
+    const double dx = end.x - start.x;
+    const double dy = end.y - start.y;
     // Node j lies L along the axis and e across it from node i.
     const double e = member.offset_i.across - member.offset_j.across;
     const double squared_distance = dx * dx + dy * dy;

@@ -189,15 +189,6 @@ char* RecordWriter::more_room(std::size_t size) {
     return bytes_.data() + length_;
 }
 
-char* RecordWriter::start_item(std::size_t size) {
-    char* const start = room(size + 1);
-    if (length_ == 0 || start[-1] == '\n') {
-        return start;
-    }
-    *start = ',';
-    return start + 1;
-}
-
 void RecordWriter::end_record() {
     char* const end = room(1);
     *end = '\n';

@@ -90,7 +90,14 @@ public:
 
 private:
     /// Where the next item goes, after its comma, with room for `size` bytes.
-    char* start_item(std::size_t size);
+    char* start_item(std::size_t size) {
+        char* const start = room(size + 1);
+        if (length_ == 0 || start[-1] == '\n') {
+            return start;
+        }
+        *start = ',';
+        return start + 1;
+    }
     /// Room for `size` bytes after those written.
     char* room(std::size_t size) {
         return bytes_.size() - length_ >= size ? bytes_.data() + length_ : more_room(size);

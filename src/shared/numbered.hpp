@@ -55,8 +55,14 @@ public:
     Range numbers() const { return {1, size()}; }
     bool has(int number) const { return numbers().contains(number); }
 
-    Reference operator[](int number) { return items_[checked_index(number, size())]; }
-    ConstReference operator[](int number) const { return items_[checked_index(number, size())]; }
+    // Inlined everywhere, as `checked_index` is: the check and the load take fewer steps than a
+    // call, and the frame, the solution and the results are read item by item in every program.
+    [[gnu::always_inline]] Reference operator[](int number) {
+        return items_[checked_index(number, size())];
+    }
+    [[gnu::always_inline]] ConstReference operator[](int number) const {
+        return items_[checked_index(number, size())];
+    }
 
     /// Gives the new item's number.
     int push_back(T item) {

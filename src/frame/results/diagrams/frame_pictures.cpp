@@ -16,7 +16,8 @@ namespace {
 /// A new picture: the outline of the frame, and a pen that records only what is drawn over it.
 class FrameSheet {
 public:
-    explicit FrameSheet(const DrawingJob& job) : job_(job), pen_(job.start_picture()) {
+    explicit FrameSheet(const DrawingJob& job)
+        : job_(job), pen_(job.start_picture()), station_spacing_(station_spacing(job.state)) {
         draw_outline();
         job.machine.screen.set_colour(job.colours.text());
         pen_.take_steps();
@@ -72,14 +73,19 @@ private:
     /// The room around the frame, which the greatest ordinate takes [m].
     double margin() const { return std::min(window().margin_x, window().margin_y); }
 
-    /// A length in station spacings, which are about equally wide on the screen for every frame.
+    /// The distance between the stations along a member [m], about equally wide on the screen
+    /// for every frame.
+    static double station_spacing(const ChainState& state) {
+        const SchemeWindow& window = state.window;
+        const double width = window.box.width();
+        const double height = window.box.height() == 0 ? 0.1 : window.box.height();
+        return width / height >= state.graphics_scale() ? width / 105.63 : height / 52.5;
+    }
+
+    /// A length in station spacings.
     double in_spacings(double length) const {
         constexpr double most = 1000;  // more than a screen has pixels
-        const double width = window().box.width();
-        const double height = window().box.height() == 0 ? 0.1 : window().box.height();
-        const double spacing =
-            width / height >= job_.state.graphics_scale() ? width / 105.63 : height / 52.5;
-        return std::min(most, length / spacing);
+        return std::min(most, length / station_spacing_);
     }
 
     int odd_interval_count(double length) const {
@@ -139,6 +145,7 @@ private:
 
     const DrawingJob& job_;
     RecordingPen pen_;
+    double station_spacing_;  // m
 };
 
 std::string title_for_row(const Frame& frame, const std::string& subject, int row) {

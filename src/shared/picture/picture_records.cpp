@@ -58,8 +58,9 @@ constexpr std::array<ColourDigits, largest_group + 1> colour_digits = [] {
 }();
 
 /// Writes the decimal text of the step's code and a line end at `out`, and gives the end. The
-/// code's text is that of `pack_point_code`.
-char* write_point_code_line(char* out, PenStep step) {
+/// code's text is that of `pack_point_code`. The step is read where it lies: handed on by value, it
+/// would come in two registers, to be taken apart again.
+char* write_point_code_line(char* out, const PenStep& step) {
     // The colour, when it has digits, and the pixel, within the codes' range as every pen keeps
     // it, make the code's digits as they stand: the colour's, then x and y in three digits each
     // (the pixel's zeros count only after a colour's digits). Each part is copied as four bytes
@@ -133,7 +134,7 @@ std::string point_list_records(std::span<const PenStep> steps) {
     while (!steps.empty()) {
         const auto batch = steps.first(std::min(steps.size(), lines_per_buffer));
         char* end = buffer.data();
-        for (const PenStep step : batch) {
+        for (const PenStep& step : batch) {
             end = write_point_code_line(end, step);
         }
         records.append(buffer.data(), end);

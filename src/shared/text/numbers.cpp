@@ -224,7 +224,11 @@ std::optional<double> convert(std::string_view text) {
 }  // namespace
 
 double rounded_up(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    // A power of ten that a double holds is exact both in the table and from std::pow, which takes
+    // many more steps to give it.
+    const bool in_table = decimals >= 0 && decimals < std::ssize(exact_powers_of_ten);
+    const double scale = in_table ? exact_powers_of_ten[static_cast<std::size_t>(decimals)]
+                                  : std::pow(10.0, decimals);
     const double scaled = value * scale;
     const double nearest = std::round(scaled);
     const bool is_that_number =

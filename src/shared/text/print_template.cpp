@@ -533,14 +533,10 @@ bool fill_scientific_field(char* end, const NumberField& field, double value) {
     return true;
 }
 
-/// Fills the blank field from `place` to `end` with a number, if the number fits it.
-bool fill_number_field(char* place, char* end, const NumberField& field, double value) {
-    if (field.exponent_digits == 0) {
-        return fill_fixed_field(end, field, value);
-    }
-    if (fill_scientific_field(end, field, value)) {
-        return true;
-    }
+/// Fills the blank field at `place` with a number of scientific form through its decimal digits,
+/// if the number fits it. Rare, and kept out of the way of the common rows.
+[[gnu::cold]] bool fill_scientific_field_by_decimal(char* place, const NumberField& field,
+                                                    double value) {
     const SpelledNumber number(field, value);
     const Placing placing = place_number(field, number);
     if (placing.overflows || number.exponent_overflows()) {
@@ -548,6 +544,15 @@ bool fill_number_field(char* place, char* end, const NumberField& field, double 
     }
     put_number(place + placing.blanks, field, placing, number);
     return true;
+}
+
+/// Fills the blank field from `place` to `end` with a number, if the number fits it.
+bool fill_number_field(char* place, char* end, const NumberField& field, double value) {
+    if (field.exponent_digits == 0) {
+        return fill_fixed_field(end, field, value);
+    }
+    return fill_scientific_field(end, field, value) ||
+           fill_scientific_field_by_decimal(place, field, value);
 }
 
 /// Fills the blank field at `place` with a text, if each of its characters is a byte.
@@ -628,9 +633,11 @@ bool fill_blank_line(std::string& text, std::string_view blank_line, std::span<c
     return true;
 }
 
-/// Writes a round of the template field by field, whatever the items are.
-void append_round(std::string& text, std::string_view opening, std::span<const Field> fields,
-                  std::span<const TemplateItem> items, const std::string& pattern) {
+/// Writes a round of the template field by field, whatever the items are. Rare, and kept out of
+/// the way of the common rows.
+[[gnu::cold]] void append_round(std::string& text, std::string_view opening,
+                                std::span<const Field> fields, std::span<const TemplateItem> items,
+                                const std::string& pattern) {
     Line line(text);
     line.put(opening);
     auto field = fields.begin();

@@ -25,19 +25,21 @@ void TextOutput::write_filled(const PrintTemplate& filled, std::span<const Templ
 const PrintTemplate& TextOutput::template_of(std::string_view pattern) {
     const auto address = reinterpret_cast<std::uintptr_t>(pattern.data());
     const PrintTemplate*& recent = recent_[(address / 8 + pattern.size()) % recent_.size()];
-    if (recent != nullptr && recent->pattern() == pattern) {
-        return *recent;
+    if (recent == nullptr || recent->pattern() != pattern) {
+        recent = &read_template(pattern);
     }
+    return *recent;
+}
+
+const PrintTemplate& TextOutput::read_template(std::string_view pattern) {
     if (const auto known = templates_.find(pattern); known != templates_.end()) {
-        recent = &known->second;
-        return *recent;
+        return known->second;
     }
     if (templates_.size() == most_templates) {
         templates_.clear();
         recent_.fill(nullptr);
     }
-    recent = &templates_.emplace(pattern, PrintTemplate(pattern)).first->second;
-    return *recent;
+    return templates_.emplace(pattern, PrintTemplate(pattern)).first->second;
 }
 
 void TextOutput::lines(std::initializer_list<std::string_view> texts) {

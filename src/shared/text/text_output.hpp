@@ -64,6 +64,8 @@ private:
 
     /// The template of this pattern, read the first time it is printed.
     const PrintTemplate& template_of(std::string_view pattern);
+    /// The same, where it is not among the templates met last. Rare: kept out of the way of a row.
+    [[gnu::cold]] const PrintTemplate& read_template(std::string_view pattern);
 
     std::string filled_;  // kept, so that a table row allocates nothing
     std::unordered_map<std::string, PrintTemplate, PatternHash, std::equal_to<>> templates_;

@@ -120,7 +120,8 @@ void write_element_matrices(const Files& files, const Configuration& configurati
     for (const auto& panel : elements.panels) {
         write_panel_matrix_record(file, panel);
     }
-    files.write_result(matrix_file_path(configuration), file.bytes());
+    // Replaced whole, for a step started another way; a run that computes the same leaves it.
+    files.write(matrix_file_path(configuration), file.bytes(), Survives::kill);
 }
 
 FrameMatrices read_element_matrices(const Files& files, const Configuration& configuration,

@@ -99,7 +99,8 @@ void write_element_results(const Files& files, const Configuration& configuratio
     for (const PanelResultRecord& panel : results.panels) {
         write_panel_result_record(file, panel);
     }
-    files.write_result(result_file_path(configuration), file.bytes());
+    // Replaced whole, for a step started another way; a run that computes the same leaves it.
+    files.write(result_file_path(configuration), file.bytes(), Survives::kill);
 }
 
 ElementResults read_element_results(const Files& files, const Configuration& configuration,

@@ -540,7 +540,8 @@ TEST_F(RunResults, TheDesignsAndTheDiagramsAreHandedTheEndForcesAsTheirFileGives
         }
         if (!frame.run.element_results.members.empty()) {
             handed_to.push_back(next);
-            EXPECT_EQ(bits_of(handed_on_results(test.machine.files, state, frame)),
+            ElementResults from_file;
+            EXPECT_EQ(bits_of(handed_on_results(test.machine.files, state, frame, from_file)),
                       bits_of(read_element_results(test.machine.files, state, frame)));
         }
     };

@@ -32,7 +32,12 @@ TEST(ResultFile, WhatTheFileGivesBackIsKnownWithoutReadingIt) {
 
     frame.run.element_results = as_read_back(results, frame);
     const ElementResults read = read_element_results(folder.files(), work_folders(), frame);
-    EXPECT_EQ(bits_of(handed_on_results(folder.files(), work_folders(), frame)), bits_of(read));
+    ElementResults from_file;
+    EXPECT_EQ(bits_of(handed_on_results(folder.files(), work_folders(), frame, from_file)),
+              bits_of(read));
+    frame.run.element_results = {};  // as in a step that was started another way
+    EXPECT_EQ(bits_of(handed_on_results(folder.files(), work_folders(), frame, from_file)),
+              bits_of(read));
     EXPECT_EQ(read.members[1].conditions[1].shear_j, 0);           // not kept
     EXPECT_EQ(read.members[1].conditions[2].rotation_j, 1.0 / 3);  // from the solution
 }

@@ -13,7 +13,8 @@ namespace {
 
 void design_beams(Machine& machine, ChainState& state, const FrameModel& frame, Report& report) {
     const BeamParams& params = frame.design_params.beams;
-    const ElementResults results = handed_on_results(machine.files, state, frame);
+    ElementResults from_file;
+    const ElementResults& results = handed_on_results(machine.files, state, frame, from_file);
     ErrorLog log(machine, state);
     print_beam_design_heading(report, params);
     for (const int number : frame.members.numbers()) {

@@ -60,7 +60,9 @@ Program tirnpila(Machine& machine, ChainState& state, FrameModel& frame) {
         const bool has_columns =
             !frame.panels.empty() || std::ranges::any_of(frame.members, &Member::is_column);
         if (frame.calc_options.design_columns && has_columns) {
-            const ElementResults results = handed_on_results(machine.files, state, frame);
+            ElementResults from_file;
+            const ElementResults& results =
+                handed_on_results(machine.files, state, frame, from_file);
             ErrorLog log(machine, state);
             print_column_design_heading(report, frame.design_params.columns);
             design_members(frame, results.members, report, log);

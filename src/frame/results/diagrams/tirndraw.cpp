@@ -12,12 +12,14 @@ namespace {
 void draw_pictures(Machine& machine, ChainState& state, FrameModel& frame) {
     Dialog dialog(machine, state);
     dialog.draw_screen_frame();
-    const DrawingJob job{machine,
-                         state,
-                         frame,
-                         read_colour_file(machine.files, state.data_folder + "TIRN.COL"),
-                         solved_members(frame, handed_on_results(machine.files, state, frame)),
-                         state.prints_pictures() || machine.shows_screen()};
+    ElementResults from_file;
+    const DrawingJob job{
+        machine,
+        state,
+        frame,
+        read_colour_file(machine.files, state.data_folder + "TIRN.COL"),
+        solved_members(frame, handed_on_results(machine.files, state, frame, from_file)),
+        state.prints_pictures() || machine.shows_screen()};
     const CalcOptions& options = frame.calc_options;
     if (state.prints_pictures() && options.draws_diagrams()) {
         send_printer_codes(machine, state, {PrinterCode::page_end});

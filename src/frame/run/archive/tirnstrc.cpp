@@ -10,8 +10,9 @@ Program tirnstrc(Machine& machine, ChainState& state, FrameModel& frame) {
         return pass_end_forces_on(frame, successor);
     }
     const Program next = run_job_step(machine, state, frame, [&](Report& report) {
+        ElementResults from_file;
         const ColumnArchive archive =
-            archive_column_forces(frame, handed_on_results(machine.files, state, frame));
+            archive_column_forces(frame, handed_on_results(machine.files, state, frame, from_file));
         print_column_archive(report, state, archive);
         ErrorLog log(machine, state);
         log_archive_warnings(log, archive);

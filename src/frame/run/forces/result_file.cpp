@@ -142,13 +142,14 @@ ElementResults as_read_back(ElementResults results, const FrameModel& frame) {
     return completed_by_solution(std::move(results), frame);
 }
 
-ElementResults handed_on_results(const Files& files, const Configuration& configuration,
-                                 const FrameModel& frame) {
+const ElementResults& handed_on_results(const Files& files, const Configuration& configuration,
+                                        const FrameModel& frame, ElementResults& from_file) {
     const ElementResults& handed = frame.run.element_results;
     if (handed.are_of(frame.member_count(), frame.panel_count(), frame.load_condition_count)) {
         return handed;
     }
-    return read_element_results(files, configuration, frame);
+    from_file = read_element_results(files, configuration, frame);
+    return from_file;
 }
 
 }  // namespace tirn

@@ -21,9 +21,10 @@ ElementResults read_element_results(const Files& files, const Configuration& con
 ElementResults as_read_back(ElementResults results, const FrameModel& frame);
 
 /// The same as `read_element_results`: those that the end forces handed on when they are of this
-/// frame, else those of the file.
-ElementResults handed_on_results(const Files& files, const Configuration& configuration,
-                                 const FrameModel& frame);
+/// frame, which stay in its run products for the next steps, else those of the file, which
+/// `from_file` then holds.
+const ElementResults& handed_on_results(const Files& files, const Configuration& configuration,
+                                        const FrameModel& frame, ElementResults& from_file);
 
 inline constexpr double rigid_link_inertia = 1e8;  // cm^4
 

@@ -46,7 +46,8 @@ public:
 
     /// From now on points are in this window, y upward; until then they are pixels.
     void set_window(Point lower_left, Point upper_right);
-    Pixel pixel_of(Point point) const {
+    // The mapping is compiled into each caller, as a pen that notes a step at every point needs.
+    [[gnu::always_inline]] Pixel pixel_of(Point point) const {
         return {nearest_pixel(mapping_.origin.x + mapping_.scale.x * point.x),
                 nearest_pixel(mapping_.origin.y + mapping_.scale.y * point.y)};
     }
@@ -55,7 +56,7 @@ public:
     Point cursor() const { return cursor_; }
     Pixel cursor_pixel() const { return cursor_pixel_; }
     /// Moves the cursor and leaves every pixel as it is.
-    void place_cursor(Point point) {
+    [[gnu::always_inline]] void place_cursor(Point point) {
         cursor_ = point;
         cursor_pixel_ = pixel_of(point);
     }
@@ -102,7 +103,7 @@ private:
     /// Far enough to be off any screen, near enough for sums and products of pixels to be exact.
     static constexpr double far_away = 1e6;
 
-    static int nearest_pixel(double position) {
+    [[gnu::always_inline]] static int nearest_pixel(double position) {
         // One test keeps out both a position beyond `far_away` and one that is not a number.
         if (!(std::abs(position) <= far_away)) [[unlikely]] {
             return static_cast<int>(position < 0 ? -far_away : far_away);

@@ -17,17 +17,6 @@ PenStep unpack_point_code(int code) {
             .colour = std::abs(code / 1'000'000)};
 }
 
-void RecordingPen::step_to(double x, double y, bool draws) {
-    // The step of a pen that only notes, with room in its list, is the most common by far: kept
-    // apart from drawing and from growing the list, it calls nothing and saves no register.
-    if (draws_ || steps_.size() == steps_.capacity()) [[unlikely]] {
-        step_slowly(x, y, draws);
-        return;
-    }
-    canvas_.place_cursor({x, y});
-    steps_.push_back(step_to_cursor(draws));
-}
-
 void RecordingPen::step_slowly(double x, double y, bool draws) {
     const Point point{x, y};
     if (!draws_) {

@@ -18,7 +18,7 @@ struct PenStep {
 };
 
 /// The pixel that a code can hold: each coordinate held to 0..999.
-inline Pixel storable_pixel(Pixel pixel) {
+[[gnu::always_inline]] inline Pixel storable_pixel(Pixel pixel) {
     return {std::clamp(pixel.x, 0, 999), std::clamp(pixel.y, 0, 999)};
 }
 
@@ -42,9 +42,10 @@ public:
     /// The colour part of the steps to come; the colour on the screen is the caller's business.
     void set_recorded_colour(int colour) { colour_ = colour; }
 
-    void move_to(Point point) { step_to(point.x, point.y, false); }
-    void line_to(Point point) { step_to(point.x, point.y, true); }
-    void line_step(double dx, double dy) {
+    // Compiled into each caller, as `step_to` is.
+    [[gnu::always_inline]] void move_to(Point point) { step_to(point.x, point.y, false); }
+    [[gnu::always_inline]] void line_to(Point point) { step_to(point.x, point.y, true); }
+    [[gnu::always_inline]] void line_step(double dx, double dy) {
         line_to({canvas_.cursor().x + dx, canvas_.cursor().y + dy});
     }
 
@@ -58,14 +59,23 @@ private:
     /// itself over and over.
     static constexpr std::size_t usual_steps = 4096;
 
-    /// A step of either kind. It is handed the two coordinates, not the point: a point handed
-    /// on whole goes to the cursor through the stack, written in halves and read back as a pair,
-    /// which keeps the processor waiting at every step.
-    void step_to(double x, double y, bool draws);
+    /// A step of either kind. The step of a pen that only notes, with room in its list, is the
+    /// most common by far: it is compiled into each caller, the mapping of the point included,
+    /// and calls nothing; drawing and growing the list are kept apart. Left to itself, the
+    /// compiler keeps a step, or the mapping under it, as a call of its own within the larger
+    /// drawing routines.
+    [[gnu::always_inline]] void step_to(double x, double y, bool draws) {
+        if (draws_ || steps_.size() == steps_.capacity()) [[unlikely]] {
+            step_slowly(x, y, draws);
+            return;
+        }
+        canvas_.place_cursor({x, y});
+        steps_.push_back(step_to_cursor(draws));
+    }
     /// The same for a pen that draws, or whose list is full.
     void step_slowly(double x, double y, bool draws);
     /// The step that brought the pen where the cursor is.
-    PenStep step_to_cursor(bool draws) const {
+    [[gnu::always_inline]] PenStep step_to_cursor(bool draws) const {
         return {storable_pixel(canvas_.cursor_pixel()), draws, colour_};
     }
 

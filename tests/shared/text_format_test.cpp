@@ -342,6 +342,15 @@ TEST(PrintTemplate, APatternThatChangesIsReadAgain) {
     EXPECT_EQ(report.text, " 7\n7.0\n");
 }
 
+TEST(PrintTemplate, ReadBeforehandPrintsAsItsPattern) {
+    const PrintTemplate row(R"(  #  +#### \  \)");
+    Lines report;
+    report.line(row, 1, -12.5, "pil.");
+    report.line(row, 2, 123456, "trave", 3);
+    report.line(row.pattern(), 2, 123456, "trave", 3);
+    EXPECT_EQ(report.text, "  1    -13 pil.\n  2  %+123456 trav  3  \n  2  %+123456 trav  3  \n");
+}
+
 TEST(PrintTemplate, ACopiedOutputReadsItsOwn) {
     auto first = std::make_unique<Lines>();
     first->line("##", 7);

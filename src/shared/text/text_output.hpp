@@ -37,6 +37,12 @@ public:
         print(text, items...);
         end_line();
     }
+    /// Through a template read beforehand, as for a table's row that a report prints many times.
+    template <class... Items>
+    void line(const PrintTemplate& row, const Items&... items) {
+        write_filled(row, std::array<TemplateItem, sizeof...(Items)>{TemplateItem(items)...});
+        end_line();
+    }
     void lines(std::initializer_list<std::string_view> texts);
     void blank_lines(int count);
 

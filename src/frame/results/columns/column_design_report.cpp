@@ -7,12 +7,14 @@ namespace tirn {
 namespace {
 
 void print_stress_table(TextOutput& report, const DesignedEnd& end) {
+    // Read once: a report has one of these rows for each condition at each end of each column.
+    static const PrintTemplate stress_row(
+        R"(  #  +######## +########   \       \ +####.##  +###.##   +####  +###.##)");
     report.line(" Cond.     M         N       sez.       xc       sc        sf    scmed.");
     int row = 0;
     for (const SectionForces& forces : end.rows) {
         const ColumnStresses& stresses = end.design->stresses[++row];
-        report.line(R"(  #  +######## +########   \       \ +####.##  +###.##   +####  +###.##)",
-                    row, forces.moment, forces.axial, state_text(stresses.state),
+        report.line(stress_row, row, forces.moment, forces.axial, state_text(stresses.state),
                     stresses.neutral_axis, stresses.concrete, stresses.steel, stresses.mean);
     }
 }

@@ -31,8 +31,9 @@ void append_node_place(std::string& heading, const Node& node) {
 }
 
 void print_end_force_table(TextOutput& report, const Numbered<ElementRow>& rows) {
-    constexpr std::string_view pattern =
-        "   #   +#######+#######+#######+#######+#######+#######  +##.##+#######";
+    // Read once: a report has one of these rows for each condition of each member.
+    static const PrintTemplate end_force_row(
+        "   #   +#######+#######+#######+#######+#######+#######  +##.##+#######");
     const bool has_peaks =
         std::ranges::any_of(rows, [](const ElementRow& row) { return row.peak.interior; });
     report.print("cond.n.      Mi      Mj      Ti      Tj      Ni      Nj");
@@ -41,9 +42,9 @@ void print_end_force_table(TextOutput& report, const Numbered<ElementRow>& rows)
         const auto [mi, ti, ni, mj, tj, nj] = rows[number].forces;
         const SpanPeak peak = rows[number].peak;
         if (has_peaks) {
-            report.line(pattern, number, mi, mj, ti, tj, ni, nj, peak.x, peak.moment);
+            report.line(end_force_row, number, mi, mj, ti, tj, ni, nj, peak.x, peak.moment);
         } else {
-            report.line(pattern, number, mi, mj, ti, tj, ni, nj);
+            report.line(end_force_row, number, mi, mj, ti, tj, ni, nj);
         }
     }
 }

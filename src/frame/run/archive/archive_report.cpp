@@ -106,14 +106,17 @@ std::string section_text(SectionShape shape) {
 }
 
 void print_segment(TextOutput& report, const ColumnSegment& segment) {
+    // Read once: a report has one of these rows for each combination at each column of each floor.
+    static const PrintTemplate forces_row(
+        "   #       +########+########          +########+########");
     report.line("pilastro" + free_form(segment.column) + "ordine" + free_form(segment.order) +
                 "  profilo :" + section_text(segment.section));
     report.line("cond. BOTTOM  M [kgm]   N [kg]       TOP  M [kgm]   N [kg]");
     const auto bottom = combine_base_conditions(segment.bottom);
     const auto top = combine_base_conditions(segment.top);
     for (const int row : bottom.numbers()) {
-        report.line("   #       +########+########          +########+########", row,
-                    bottom[row].moment, bottom[row].axial, top[row].moment, top[row].axial);
+        report.line(forces_row, row, bottom[row].moment, bottom[row].axial, top[row].moment,
+                    top[row].axial);
     }
     report.line();
 }

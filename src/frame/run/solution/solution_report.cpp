@@ -13,12 +13,14 @@ namespace {
 
 void print_displacement_table(TextOutput& report, const EquationTable& equations,
                               const Numbered<double>& solution) {
+    // Read once: a report has one of these rows for each node in each condition.
+    static const PrintTemplate displacement_row(
+        "###   +#.############^^^^^   +#.############^^^^^    +#.############^^^^^");
     report.line();
     report.line("nodo        sx [cm]                sy [cm]            rot. z [rad]");
     for (const int node : equations.numbers()) {
         const NodeDisplacement moved = node_displacement(equations[node], solution);
-        report.line("###   +#.############^^^^^   +#.############^^^^^    +#.############^^^^^",
-                    node, moved.x, moved.y, moved.rotation);
+        report.line(displacement_row, node, moved.x, moved.y, moved.rotation);
     }
 }
 

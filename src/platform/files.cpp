@@ -167,16 +167,6 @@ bool Files::is_folder(std::string_view path) const {
     return found_on_disk(spelled(start_folder_, path)).is_folder();
 }
 
-std::optional<std::int64_t> Files::modification_time(std::string_view path) const {
-    const auto found = found_on_disk(spelled(start_folder_, path));
-    if (!found.is_file()) {
-        return std::nullopt;
-    }
-    constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
-    return std::int64_t{found.status->st_mtim.tv_sec} * nanoseconds_per_second +
-           found.status->st_mtim.tv_nsec;
-}
-
 void Files::check_folder(std::string_view folder) const {
     if (folder.empty()) {
         throw Error(ErrorNumber::path_not_found, "");

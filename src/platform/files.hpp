@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +45,6 @@ public:
     bool exists(std::string_view path) const;
     /// Whether what stands under the name is a folder.
     bool is_folder(std::string_view path) const;
-    /// When the file's content last changed, in nanoseconds since 1970; nothing when it is missing.
-    std::optional<std::int64_t> modification_time(std::string_view path) const;
 
     /// Throws `path_not_found`, or the reason why the folder cannot be entered.
     void check_folder(std::string_view folder) const;
